@@ -9,6 +9,11 @@
 
 #include "services/gbk.h"
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
 namespace {
 
 FatalMessageShower g_shower = nullptr;
@@ -17,6 +22,19 @@ FatalMessageShower g_shower = nullptr;
 constexpr const char *outOfMemoryLine = "zorvik: out of memory (内存不足)\n";
 constexpr const char *runtimeErrorLine = "zorvik: runtime error (运行时出错)\n";
 bool g_outOfMemory = false;
+
+// Ends the process at once with exit code -1: no end routine and no
+// destructors. On Windows _Exit still lets the thread-local destructors run
+// as the process detaches, and with no memory left one of them throws;
+// TerminateProcess ends it without them.
+[[noreturn]] void EndAtOnce()
+{
+    std::fflush(nullptr);
+#ifdef _WIN32
+    TerminateProcess(GetCurrentProcess(), UINT(-1));
+#endif
+    std::_Exit(-1);
+}
 
 void WriteToStandardError(std::string_view gbkMessage)
 {
@@ -53,8 +71,7 @@ void StopWithRuntimeError(std::string_view gbkMessage)
             throw;
         }
     }
-    std::fflush(nullptr);
-    std::_Exit(-1);
+    EndAtOnce();
 }
 
 void StopForMemory(std::size_t bytes)

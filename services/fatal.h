@@ -15,6 +15,14 @@ void InstallFatalMessageShower(FatalMessageShower shower);
 
 [[noreturn]] void StopWithRuntimeError(std::string_view gbkMessage);
 
+// The stop's exit code -1 as the parent process reads it: POSIX keeps only
+// its low eight bits, Windows the whole 32-bit code.
+#ifdef _WIN32
+inline constexpr int fatalExitCodeSeen = -1;
+#else
+inline constexpr int fatalExitCodeSeen = 255;
+#endif
+
 // The stop for memory that cannot be had: "分配 N 字节内存失败!" with the
 // number of bytes asked for. It takes no memory of its own.
 [[noreturn]] void StopForMemory(std::size_t bytes);

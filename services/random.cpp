@@ -1,6 +1,11 @@
 #include "services/random.h"
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
 #include <time.h>
+#endif
 
 #include <utility>
 
@@ -19,12 +24,16 @@ std::int32_t NextRandomOutput()
 
 std::uint32_t MillisecondTickCount()
 {
+#ifdef _WIN32
+    return GetTickCount();
+#else
     // Time since boot, suspend included, like the tick count the seed has
     // always come from; it wraps after 49.7 days as that one does.
     timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);
     const auto milliseconds = std::uint64_t(now.tv_sec) * 1000u + std::uint64_t(now.tv_nsec) / 1000000u;
     return std::uint32_t(milliseconds);
+#endif
 }
 
 void SeedRandom()

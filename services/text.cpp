@@ -153,8 +153,13 @@ Text AsciiNumber(std::string_view number)
 // and tells infinity from zero.
 double ReadOutOfRange(std::string_view number)
 {
+#ifdef _WIN32
+    static const _locale_t cLocale = _create_locale(LC_ALL, "C");
+    return _strtod_l(Text(number).c_str(), nullptr, cLocale);
+#else
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     return strtod_l(Text(number).c_str(), nullptr, cLocale);
+#endif
 }
 
 }  // namespace

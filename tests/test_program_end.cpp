@@ -2,6 +2,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "services/fatal.h"
+
 // How the program ends is seen only from outside: the exit code, and whether
 // the end routine ran. Each case runs program_probe in a process of its own.
 namespace {
@@ -18,7 +20,8 @@ ProbeRun runProbe(const QString &mode)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     probe.setProcessEnvironment(environment);
-    probe.start(QStringLiteral(ZORVIK_PROGRAM_PROBE), {mode});
+    // Text mode reads the "\r\n" that ends the probe's lines on Windows as "\n".
+    probe.start(QStringLiteral(ZORVIK_PROGRAM_PROBE), {mode}, QIODevice::ReadWrite | QIODevice::Text);
     ProbeRun run;
     if (!probe.waitForFinished(60000)) {
         probe.kill();
@@ -103,7 +106,7 @@ void ProgramEndTest::fatalStopShowsErrorBoxAndSkipsEndRoutine_data()
 }
 
 // The fatal stop tells the child what went wrong in the "错误" box, then
-// ends at once with -1 (255): no end routine, no return to the loop.
+// ends at once with -1: no end routine, no return to the loop.
 void ProgramEndTest::fatalStopShowsErrorBoxAndSkipsEndRoutine()
 {
     QFETCH(QString, mode);
@@ -111,7 +114,7 @@ void ProgramEndTest::fatalStopShowsErrorBoxAndSkipsEndRoutine()
 
     const ProbeRun run = runProbe(mode);
 
-    QVERIFY2(run.exitCode == 255, qPrintable(QString::number(run.exitCode) + u' ' + run.errors));
+    QVERIFY2(run.exitCode == fatalExitCodeSeen, qPrintable(QString::number(run.exitCode) + u' ' + run.errors));
     QCOMPARE(valueOf(run.lines, "TITLE"), QStringLiteral("错误"));
     QCOMPARE(valueOf(run.lines, "ICON"), QString::number(int(QMessageBox::Critical)));
     QCOMPARE(valueOf(run.lines, "BUTTONS"), QStringLiteral("1"));
@@ -139,7 +142,7 @@ void ProgramEndTest::generalPropertiesOfMissingControlsAreLetGo()
 void ProgramEndTest::stopWithoutAnyMemoryEndsWithFixedLine()
 {
     const ProbeRun run = runProbe(QStringLiteral("memory-none"));
-    QVERIFY2(run.exitCode == 255, qPrintable(QString::number(run.exitCode) + u' ' + run.errors));
+    QVERIFY2(run.exitCode == fatalExitCodeSeen, qPrintable(QString::number(run.exitCode) + u' ' + run.errors));
     QCOMPARE(run.errors, QStringLiteral("zorvik: out of memory (内存不足)\n"));
     QVERIFY(valueOf(run.lines, "TITLE").isEmpty());
     QVERIFY(!run.lines.contains(QStringLiteral("END")));

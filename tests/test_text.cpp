@@ -58,6 +58,18 @@ QByteArray Describe(double value)
 
 // The C library reading a number in the "C" locale, the reference for
 // ToNumber and ToText.
+#ifdef _WIN32
+_locale_t CLocale()
+{
+    static const _locale_t c = _create_locale(LC_ALL, "C");
+    return c;
+}
+
+double ReferenceRead(const std::string &ascii)
+{
+    return _strtod_l(ascii.c_str(), nullptr, CLocale());
+}
+#else
 locale_t CLocale()
 {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
@@ -68,14 +80,19 @@ double ReferenceRead(const std::string &ascii)
 {
     return strtod_l(ascii.c_str(), nullptr, CLocale());
 }
+#endif
 
 // "%.13g" from the C library, with the exponent widened to three digits.
 std::string ReferenceShow(double value)
 {
-    const locale_t previous = uselocale(CLocale());
     char shown[64];
+#ifdef _WIN32
+    _snprintf_l(shown, sizeof shown, "%.13g", CLocale(), value);
+#else
+    const locale_t previous = uselocale(CLocale());
     std::snprintf(shown, sizeof shown, "%.13g", value);
     uselocale(previous);
+#endif
     std::string text = shown;
     if (const auto e = text.find('e'); e != std::string::npos) {
         const long exponent = std::strtol(text.c_str() + e + 1, nullptr, 10);
