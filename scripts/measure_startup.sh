@@ -6,12 +6,18 @@
 # animating). Prints a Markdown table. Takes about four minutes.
 #
 #   scripts/measure_startup.sh        builds the "bench" preset first
+#   scripts/measure_startup.sh windows  the Windows programs under wine, as
+#                                     scripts/windows.sh built them (run it
+#                                     first); wine's server is started once
+#                                     beforehand, as Windows' own services are
 #   ZORVIK_MEASURE_RUNS=n, ZORVIK_IDLE_SECONDS=s   fewer runs or a shorter
 #                                     idle spell, for a quick look
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+platform="${1:-linux}"
 build="$root/build-bench"
+[[ $platform == windows ]] && build="$root/build-windows"
 runs="${ZORVIK_MEASURE_RUNS:-5}"
 idle_seconds="${ZORVIK_IDLE_SECONDS:-20}"
 
@@ -26,12 +32,27 @@ fi
 command -v openbox >/dev/null ||
     echo "openbox is not installed (apt-get install openbox): measuring without a window manager" >&2
 
-(cd "$root" && cmake --preset bench >/dev/null && cmake --build --preset bench --target zorvik bare_window >/dev/null)
+if [[ $platform == windows ]]; then
+    export WINEPREFIX="$build/wine" WINEDEBUG=-all
+    programs=("$build/zorvik.exe" "$build/dist/windows/bare_window.exe")
+    [[ -f ${programs[0]} && -f ${programs[1]} && -d $WINEPREFIX ]] ||
+        { echo "no Windows build in $build: run scripts/windows.sh first" >&2; exit 1; }
+    run_program() { exec wine "$1"; }
+else
+    (cd "$root" && cmake --preset bench >/dev/null && cmake --build --preset bench --target zorvik bare_window >/dev/null)
+    export QT_QPA_PLATFORM=xcb
+    programs=("$build/zorvik" "$build/bench/bare_window")
+    run_program() { exec "$1"; }
+fi
 
 # A display of its own, with a window manager when there is one.
 source "$root/scripts/display.sh"
 start_display 1280x1024
-export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
+if [[ $platform == windows ]]; then
+    wineserver -p
+    trap 'wineserver -k; stop_display' EXIT
+fi
+export LC_ALL=C.UTF-8
 ticks_per_second="$(getconf CLK_TCK)"
 
 cpu_ticks() {  # utime + stime of a process, in clock ticks
@@ -47,7 +68,7 @@ median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int(
 measure() {  # program, window title -> "ms MiB percent"
     local program="$1" title="$2" start mapped pid rss before after
     start="$(date +%s%N)"
-    "$program" >/dev/null 2>&1 &
+    run_program "$program" >/dev/null 2>&1 &
     pid=$!
     until xwininfo -name "$title" 2>/dev/null | grep -q 'IsViewable'; do
         kill -0 "$pid" 2>/dev/null || { echo "$program ended before showing its window" >&2; exit 1; }
@@ -68,8 +89,8 @@ measure() {  # program, window title -> "ms MiB percent"
 
 declare -A result
 for subject in zorvik bare_window; do
-    if [[ $subject == zorvik ]]; then program="$build/zorvik" title="Zorvik1.0"
-    else program="$build/bench/bare_window" title="bare_window"; fi
+    if [[ $subject == zorvik ]]; then program="${programs[0]}" title="Zorvik1.0"
+    else program="${programs[1]}" title="bare_window"; fi
     times=() memory=() cpu=()
     for _ in $(seq "$runs"); do
         read -r ms mib percent < <(measure "$program" "$title")
@@ -80,7 +101,7 @@ for subject in zorvik bare_window; do
     result[$subject.cpu]="$(median "${cpu[@]}")"
 done
 
-echo "Xvfb $DISPLAY, window manager: $wm, Qt $(qtpaths6 --qt-version 2>/dev/null || echo 6), $(nproc) CPUs;" \
+echo "Xvfb $DISPLAY, window manager: $wm, $platform, Qt $(qtpaths6 --qt-version 2>/dev/null || echo 6), $(nproc) CPUs;" \
     "median of $runs runs"
 echo
 echo "| Measure | Zorvik | bare Qt window |"
