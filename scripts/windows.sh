@@ -132,25 +132,39 @@ wait_for_window() {  # title, pid -> client window id, once the window is shown
 }
 
 # Install, start, look, press Esc, uninstall: in a fresh wine prefix on a
-# display of its own, as a child's Windows PC would meet the installer.
+# display of its own, as a child's Windows PC would meet the installer. wine
+# gets a home of its own, so that it links no folder of the real home into
+# the prefix, and it adds no entries to the host's menus.
 smoke_test() {
     echo "== the installer tried as a person would"
-    local prefix=$here/build-windows/smoke-wine installer shot program appdata client frame size pid status
-    installer=$(ls build-windows/Zorvik-*-win64.exe)
+    local installer shot
+    installer=$(ls "$here"/build-windows/Zorvik-*-win64.exe)
     shot=${installer%.exe}-screenshot.png
-    new_wine_prefix "$prefix"
-    export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-    wine "$installer" /S
-    wineserver -w
-    appdata=$(winepath -u "$(wine cmd /c 'echo %LOCALAPPDATA%' 2>/dev/null | tr -d '\r')")
-    program="$appdata/Programs/Zorvik/zorvik.exe"
-    [ -f "$program" ] || { echo "the installer put no zorvik.exe in $appdata/Programs/Zorvik" >&2; return 1; }
-    wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorvik' /v UninstallString >/dev/null ||
-        { echo "no uninstaller in Windows' list of programs" >&2; return 1; }
-
     (
+        export HOME=$here/build-windows/smoke-home WINEPREFIX=$here/build-windows/smoke-wine
+        export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+        rm -rf "$HOME"
+        mkdir -p "$HOME"
         source scripts/display.sh
         start_display 1280x1024
+        new_wine_prefix "$WINEPREFIX"
+        # wine draws the windows' frames itself, as Windows does, instead of
+        # leaving them to openbox: Qt then knows the frame it is framed by.
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f >/dev/null
+
+        wine "$installer" /S
+        wineserver -w
+        # The user's folders are in the prefix, but for the desktop and the
+        # documents, which wine links to the home.
+        local users=("$WINEPREFIX/drive_c/users" "$HOME") program uninstall_key client frame size pid status
+        program=$(find "${users[@]}" -path '*/AppData/Local/Programs/Zorvik/zorvik.exe')
+        [ -n "$program" ] || { echo "the installer put no zorvik.exe under %LOCALAPPDATA%\\Programs" >&2; exit 1; }
+        echo "installed: ${program#"$WINEPREFIX"/}"
+        find "${users[@]}" -name 'Zorvik.lnk' | sed "s|^$here/build-windows/|shortcut: |"
+        uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorvik'
+        wine reg query "$uninstall_key" /v UninstallString | tr -d '\r' | grep UninstallString ||
+            { echo "no uninstaller in Windows' list of programs" >&2; exit 1; }
+
         wine "$program" &
         pid=$!
         client=$(wait_for_window Zorvik1.0 "$pid") || { echo "no window titled Zorvik1.0" >&2; exit 1; }
@@ -165,16 +179,16 @@ smoke_test() {
         wait "$pid" || status=$?
         echo "Esc: the program ended with exit code $status"
         [ "$status" -eq 0 ]
+
+        wine "$(dirname "$program")/Uninstall.exe" /S
+        # The uninstaller goes on from a copy of itself; wait until it is done.
+        wineserver -w
+        if find "${users[@]}" -iname '*zorvik*' | grep . || wine reg query "$uninstall_key" >/dev/null 2>&1; then
+            echo "the uninstaller left Zorvik behind" >&2
+            exit 1
+        fi
+        echo "uninstalled: no file, shortcut or registry entry of Zorvik left"
     )
-    wine "$appdata/Programs/Zorvik/Uninstall.exe" /S
-    # The uninstaller runs on from a copy of itself; wait for it to finish.
-    wineserver -w
-    if [ -e "$appdata/Programs/Zorvik" ] ||
-        wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorvik' >/dev/null 2>&1; then
-        echo "the uninstaller left Zorvik behind" >&2
-        return 1
-    fi
-    echo "installed, started, ended by Esc and uninstalled without a trace"
 }
 
 stages=("$@")
