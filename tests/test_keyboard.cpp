@@ -185,6 +185,8 @@ private slots:
     void arrowsOnRadioMoveLikeTab();
     void integerBoxFiltersTyping_data();
     void integerBoxFiltersTyping();
+    void integerBoxFiltersKeysTypedWithModifiers_data();
+    void integerBoxFiltersKeysTypedWithModifiers();
     void integerBoxKeepsControlKeysAndPaste();
     void integerBoxFiltersInputMethodCommits();
     void integerBoxTidiesOnFocusLossBeforeTheClick_data();
@@ -437,6 +439,60 @@ void KeyboardTest::integerBoxFiltersTyping()
     edit->setFocus();
 
     type(edit, typed);
+
+    QCOMPARE(edit->text(), kept);
+}
+
+void KeyboardTest::integerBoxFiltersKeysTypedWithModifiers_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");  // as X gives it
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("Alt+A") << "编辑框题数" << int(Qt::Key_A) << int(Qt::AltModifier) << "a"
+                           << "1";
+    QTest::newRow("Alt+.") << "编辑框题数" << int(Qt::Key_Period) << int(Qt::AltModifier) << "."
+                           << "1";
+    QTest::newRow("Alt+Shift+X") << "编辑框答案" << int(Qt::Key_X) << int(Qt::AltModifier | Qt::ShiftModifier) << "X"
+                                 << "1";
+    QTest::newRow("Super+B") << "编辑框答案" << int(Qt::Key_B) << int(Qt::MetaModifier) << "b"
+                             << "1";
+    QTest::newRow("Ctrl+Super+B") << "编辑框答案" << int(Qt::Key_B) << int(Qt::ControlModifier | Qt::MetaModifier)
+                                  << "b"
+                                  << "1";
+    // AltGr arrives as Ctrl+Alt on some systems, as a group switch on others.
+    QTest::newRow("AltGr letter as Ctrl+Alt")
+        << "编辑框题数" << int(Qt::Key_Q) << int(Qt::ControlModifier | Qt::AltModifier) << "@"
+        << "1";
+    QTest::newRow("AltGr minus as Ctrl+Alt")
+        << "编辑框题数" << int(Qt::Key_Minus) << int(Qt::ControlModifier | Qt::AltModifier) << "-"
+        << "1-";
+    QTest::newRow("AltGr digit as group switch")
+        << "编辑框答案" << int(Qt::Key_2) << int(Qt::GroupSwitchModifier) << "2"
+        << "12";
+    QTest::newRow("Ctrl+Z as X gives it") << "编辑框题数" << int(Qt::Key_Z) << int(Qt::ControlModifier) << "\x1a"
+                                          << "";
+    QTest::newRow("Ctrl+Z with its letter") << "编辑框答案" << int(Qt::Key_Z) << int(Qt::ControlModifier) << "z"
+                                            << "";
+}
+
+// A character is typed whatever modifier is held with its key, so Alt, the
+// logo key and AltGr type nothing but digits and "-" into an integer box;
+// Ctrl chords go on editing. Each row types "1" first.
+void KeyboardTest::integerBoxFiltersKeysTypedWithModifiers()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+    enableNumberBoxes();
+    QLineEdit *edit = box(control.toStdString());
+    edit->setFocus();
+    type(edit, "1");
+
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
 
     QCOMPARE(edit->text(), kept);
 }
