@@ -342,28 +342,44 @@ void FreeModeTest::clockRollsOver()
 }
 
 // Whatever lands in the answer box, typed or pasted, converts to some number
-// and is graded; nothing crashes or hangs.
+// and is graded by its value; nothing crashes or hangs. The question is
+// always 6 + 6: Enter grades the text as it stands (full-width digits count),
+// a click on OK grades it as tidied when the box lost the focus.
 void FreeModeTest::hostileInputIsGradedLikeAnyNumber_data()
 {
     QTest::addColumn<QString>("pasted");
-    QTest::newRow("letters") << "abc";
-    QTest::newRow("emoji") << "😀😀12";
-    QTest::newRow("full-width digits") << "１２";
-    QTest::newRow("a million digits") << QString(1000000, u'9');
-    QTest::newRow("a million letters") << QString(1000000, u'x');
+    QTest::addColumn<bool>("rightOnEnter");
+    QTest::addColumn<bool>("rightOnClick");
+    QTest::newRow("the answer") << "12" << true << true;
+    QTest::newRow("the answer after blanks, letters after it") << "  12abc" << true << true;
+    QTest::newRow("letters") << "abc" << false << false;
+    QTest::newRow("emoji") << "😀😀12" << false << false;
+    QTest::newRow("full-width digits") << "１２" << true << false;
+    QTest::newRow("decimal") << "12.0" << true << true;
+    QTest::newRow("a million digits") << QString(1000000, u'9') << false << false;
+    QTest::newRow("a million letters") << QString(1000000, u'x') << false << false;
 }
 
 void FreeModeTest::hostileInputIsGradedLikeAnyNumber()
 {
     QFETCH(QString, pasted);
+    QFETCH(bool, rightOnEnter);
+    QFETCH(bool, rightOnClick);
+    StoreChoice(OperatorChoice{Addition});
+    OperandsFrom(6);
     StartFreeRun("9");
+    QCOMPARE(QuestionShown(), QString("6 + 6 ="));
+
     Box("编辑框答案")->insert(pasted);  // as a paste does: unfiltered
     QCOMPARE(Box("编辑框答案")->text().size(), pasted.size());
     QTest::keyClick(Box("编辑框答案"), Qt::Key_Return);
-    QCOMPARE(correctCount + wrongCount, 1);
+    QCOMPARE(correctCount, rightOnEnter ? 1 : 0);
+    QCOMPARE(wrongCount, rightOnEnter ? 0 : 1);
+
     Box("编辑框答案")->insert(pasted);
     Click("按钮确定");  // tidied on the way: a whole number or empty
-    QCOMPARE(correctCount + wrongCount, 2);
+    QCOMPARE(correctCount, int(rightOnEnter) + int(rightOnClick));
+    QCOMPARE(wrongCount, 2 - int(rightOnEnter) - int(rightOnClick));
 }
 
 void FreeModeTest::answerBoxDescriptionReadsTheQuestion_data()
