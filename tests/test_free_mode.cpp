@@ -16,6 +16,7 @@
 #include "practice/view_state.h"
 #include "services/widgets/layout_window.h"
 #include "services/gbk.h"
+#include "tests/support/announcement_log.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/modal_helpers.h"
 #include "tests/support/operator_choice.h"
@@ -92,6 +93,7 @@ private slots:
     void answerBoxDescriptionReadsTheQuestion_data();
     void answerBoxDescriptionReadsTheQuestion();
     void answerBoxDescriptionFollowsTheQuestion();
+    void newQuestionIsSpokenOnceWhereTheFocusDoesNotSpeakIt();
 };
 
 // At start no mode is chosen, only Start is usable and the defaults are set.
@@ -442,6 +444,37 @@ void FreeModeTest::answerBoxDescriptionFollowsTheQuestion()
     QCOMPARE(boxes.boxes.size(), 1);
     QCOMPARE(AnswerBoxDescription(), QString());
     QCOMPARE(Main("编辑框答案")->accessibleName(), QString("答案"));
+}
+
+// A screen reader speaks the answer box's description when the focus enters
+// it, but not when it changes under the focus. So a question drawn while the
+// focus stays in the box (after Enter) is announced once; one the focus
+// brings (after Start, after a click on OK) is not announced a second time,
+// nor is anything while typing or behind the summary box.
+void FreeModeTest::newQuestionIsSpokenOnceWhereTheFocusDoesNotSpeakIt()
+{
+    AnnouncementLog announced;
+
+    StartFreeRun("3");
+    QVERIFY(Main("编辑框答案")->hasFocus());
+    QCOMPARE(announced.take(), QStringList());
+
+    TypeAnswer("7");
+    QCOMPARE(announced.take(), QStringList());
+    QTest::keyClick(Box("编辑框答案"), Qt::Key_Return);
+    QCOMPARE(announced.take(), QStringList{QuestionShown()});
+
+    TypeAnswer("7");
+    Click("按钮确定");
+    QVERIFY(Main("编辑框答案")->hasFocus());
+    QCOMPARE(announced.take(), QStringList());
+
+    MessageBoxLog boxes;
+    TypeAnswer("7");
+    QTest::keyClick(Box("编辑框答案"), Qt::Key_Return);
+    QCOMPARE(boxes.boxes.size(), 1);
+    QCOMPARE(announced.take(), QStringList());
+    QCOMPARE(AnswerBoxDescription(), QString());
 }
 
 QTEST_MAIN(FreeModeTest)
