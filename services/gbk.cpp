@@ -8,6 +8,10 @@
 #include <QStringEncoder>
 #endif
 
+#include <new>
+
+#include "services/fatal.h"
+
 namespace {
 
 #ifdef _WIN32
@@ -67,18 +71,40 @@ QByteArray EncodeGbk(const QString &text)
 
 }  // namespace
 
+// Memory that cannot be had for a converted text ends the program like it
+// does for every other text, with the number of bytes asked for, the
+// terminating zero included. Before the conversion that number is its most:
+// a GBK byte never becomes more than one character, nor a character more
+// than two bytes.
+
 QString ToQString(std::string_view gbk)
 {
-    return DecodeGbk(gbk);
+    try {
+        return DecodeGbk(gbk);
+    } catch (const std::bad_alloc &) {
+        StopForMemory((gbk.size() + 1) * sizeof(QChar));
+    }
 }
 
 Text FromQString(const QString &text)
 {
-    const QByteArray bytes = EncodeGbk(text);
-    return Text(bytes.constData(), std::size_t(bytes.size()));
+    std::size_t asked = 2 * std::size_t(text.size()) + 1;
+    try {
+        const QByteArray bytes = EncodeGbk(text);
+        asked = std::size_t(bytes.size()) + 1;
+        return Text(bytes.constData(), std::size_t(bytes.size()));
+    } catch (const std::bad_alloc &) {
+        StopForMemory(asked);
+    }
 }
 
 Text Gbk(std::string_view utf8)
 {
-    return FromQString(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+    QString text;
+    try {
+        text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    } catch (const std::bad_alloc &) {
+        StopForMemory((utf8.size() + 1) * sizeof(QChar));
+    }
+    return FromQString(text);
 }

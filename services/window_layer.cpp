@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "services/widgets/announcer.h"
 #include "services/widgets/edit_box.h"
 #include "services/fatal.h"
 #include "services/gbk.h"
@@ -234,6 +235,7 @@ void WriteProperty(const WindowLayout &layout, std::string_view name, Property p
             button->setText(text);
     } else if (property == Property::Description) {
         control->widget->setAccessibleDescription(text);
+        AnnounceDescription(control->widget);
     }
 }
 

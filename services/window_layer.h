@@ -14,7 +14,8 @@
 
 enum class Kind { Label, Button, EditBox, RadioBox, CheckBox, GroupBox, SliderBar, Timer, PicBox, ShapeBox };
 
-// Description: what a screen reader says about a control after its name.
+// Description: what a screen reader says about a control after its name; a
+// new description is spoken once also where no focus move brings it.
 enum class Property { Left, Width, Visible, Disabled, Caption, Text, Checked, Position, Period, Description };
 
 enum class FontSize { Default, Large, SmallBold };

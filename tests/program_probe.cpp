@@ -210,6 +210,22 @@ void NoMemoryForArrayElements()
     FailNextAllocationOf(4 * sizeof(std::int32_t));  // operatorEnabled's, the first array made
     InitGlobals();
 }
+// A property read returns a new text: the 80 characters of the box and
+// their terminating zero.
+void NoMemoryForPropertyRead()
+{
+    LoadStartupWindow(ProbeWindow);
+    WriteProperty(ProbeWindow, "编辑框", Property::Text, Text(80, '7'));
+    FailNextAllocationOf(81);
+    ReadText(ProbeWindow, "编辑框", Property::Text);
+}
+// The program's own texts become GBK bytes when used: 40 Chinese characters
+// are 80 bytes.
+void NoMemoryForOwnText()
+{
+    FailNextAllocationOf(81);
+    Gbk("一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十");
+}
 // The stop itself gets no memory: no box, a fixed line, the same end.
 void NoMemoryAtAll()
 {
@@ -243,6 +259,10 @@ int main(int argc, char **argv)
         code = RunProgram([] { return OutOfMemoryStart(NoMemoryForArray); });
     else if (!std::strcmp(mode, "memory-array-elements"))
         code = RunProgram([] { return OutOfMemoryStart(NoMemoryForArrayElements); });
+    else if (!std::strcmp(mode, "memory-property-read"))
+        code = RunProgram([] { return OutOfMemoryStart(NoMemoryForPropertyRead); });
+    else if (!std::strcmp(mode, "memory-own-text"))
+        code = RunProgram([] { return OutOfMemoryStart(NoMemoryForOwnText); });
     else if (!std::strcmp(mode, "memory-none"))
         code = RunProgram([] { return OutOfMemoryStart(NoMemoryAtAll); });
     else if (!std::strcmp(mode, "general-missing"))

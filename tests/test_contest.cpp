@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include "services/gbk.h"
 #include "services/widgets/layout_window.h"
 #include "settings/operator_window.h"
+#include "tests/support/announcement_log.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/modal_helpers.h"
 
@@ -81,6 +83,7 @@ private slots:
     void monsterWinsUnansweredRace();
     void stopDuringRaceShowsNoMessage();
     void changesCountDownToZero();
+    void changedQuestionIsSpokenOnce();
     void changeBeforeStartSpendsOneAndStartRestoresThree();
     void spritesShowOnStripOnceCoverHidden();
     void raceGoesOnBehindModalWindow();
@@ -244,6 +247,18 @@ void ContestTest::changesCountDownToZero()
     QCOMPARE(correctCount + wrongCount, 0);
     QCOMPARE(box->text(), QString("12"));
     QCOMPARE(Left("图片框2"), 8);
+}
+
+// A question changed by 换题 comes while the focus is on that button, not in
+// the answer box: a child with a screen reader hears it once all the same.
+void ContestTest::changedQuestionIsSpokenOnce()
+{
+    StartContest();
+    AnnouncementLog announced;
+    Click("按钮换题");
+    const QString question = QAccessible::queryAccessibleInterface(Main("编辑框答案"))->text(QAccessible::Description);
+    QVERIFY(!question.isEmpty());
+    QCOMPARE(announced.take(), QStringList{question});
 }
 
 void ContestTest::changeBeforeStartSpendsOneAndStartRestoresThree()

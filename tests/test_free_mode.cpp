@@ -16,6 +16,7 @@
 #include "practice/view_state.h"
 #include "services/widgets/layout_window.h"
 #include "services/gbk.h"
+#include "tests/support/announcement_log.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/modal_helpers.h"
 #include "tests/support/operator_choice.h"
@@ -92,6 +93,7 @@ private slots:
     void answerBoxDescriptionReadsTheQuestion_data();
     void answerBoxDescriptionReadsTheQuestion();
     void answerBoxDescriptionFollowsTheQuestion();
+    void newQuestionIsSpokenOnceWhereTheFocusDoesNotSpeakIt();
 };
 
 // At start no mode is chosen, only Start is usable and the defaults are set.
@@ -342,28 +344,44 @@ void FreeModeTest::clockRollsOver()
 }
 
 // Whatever lands in the answer box, typed or pasted, converts to some number
-// and is graded; nothing crashes or hangs.
+// and is graded by its value; nothing crashes or hangs. The question is
+// always 6 + 6: Enter grades the text as it stands (full-width digits count),
+// a click on OK grades it as tidied when the box lost the focus.
 void FreeModeTest::hostileInputIsGradedLikeAnyNumber_data()
 {
     QTest::addColumn<QString>("pasted");
-    QTest::newRow("letters") << "abc";
-    QTest::newRow("emoji") << "😀😀12";
-    QTest::newRow("full-width digits") << "１２";
-    QTest::newRow("a million digits") << QString(1000000, u'9');
-    QTest::newRow("a million letters") << QString(1000000, u'x');
+    QTest::addColumn<bool>("rightOnEnter");
+    QTest::addColumn<bool>("rightOnClick");
+    QTest::newRow("the answer") << "12" << true << true;
+    QTest::newRow("the answer after blanks, letters after it") << "  12abc" << true << true;
+    QTest::newRow("letters") << "abc" << false << false;
+    QTest::newRow("emoji") << "😀😀12" << false << false;
+    QTest::newRow("full-width digits") << "１２" << true << false;
+    QTest::newRow("decimal") << "12.0" << true << true;
+    QTest::newRow("a million digits") << QString(1000000, u'9') << false << false;
+    QTest::newRow("a million letters") << QString(1000000, u'x') << false << false;
 }
 
 void FreeModeTest::hostileInputIsGradedLikeAnyNumber()
 {
     QFETCH(QString, pasted);
+    QFETCH(bool, rightOnEnter);
+    QFETCH(bool, rightOnClick);
+    StoreChoice(OperatorChoice{Addition});
+    OperandsFrom(6);
     StartFreeRun("9");
+    QCOMPARE(QuestionShown(), QString("6 + 6 ="));
+
     Box("编辑框答案")->insert(pasted);  // as a paste does: unfiltered
     QCOMPARE(Box("编辑框答案")->text().size(), pasted.size());
     QTest::keyClick(Box("编辑框答案"), Qt::Key_Return);
-    QCOMPARE(correctCount + wrongCount, 1);
+    QCOMPARE(correctCount, rightOnEnter ? 1 : 0);
+    QCOMPARE(wrongCount, rightOnEnter ? 0 : 1);
+
     Box("编辑框答案")->insert(pasted);
     Click("按钮确定");  // tidied on the way: a whole number or empty
-    QCOMPARE(correctCount + wrongCount, 2);
+    QCOMPARE(correctCount, int(rightOnEnter) + int(rightOnClick));
+    QCOMPARE(wrongCount, 2 - int(rightOnEnter) - int(rightOnClick));
 }
 
 void FreeModeTest::answerBoxDescriptionReadsTheQuestion_data()
@@ -426,6 +444,37 @@ void FreeModeTest::answerBoxDescriptionFollowsTheQuestion()
     QCOMPARE(boxes.boxes.size(), 1);
     QCOMPARE(AnswerBoxDescription(), QString());
     QCOMPARE(Main("编辑框答案")->accessibleName(), QString("答案"));
+}
+
+// A screen reader speaks the answer box's description when the focus enters
+// it, but not when it changes under the focus. So a question drawn while the
+// focus stays in the box (after Enter) is announced once; one the focus
+// brings (after Start, after a click on OK) is not announced a second time,
+// nor is anything while typing or behind the summary box.
+void FreeModeTest::newQuestionIsSpokenOnceWhereTheFocusDoesNotSpeakIt()
+{
+    AnnouncementLog announced;
+
+    StartFreeRun("3");
+    QVERIFY(Main("编辑框答案")->hasFocus());
+    QCOMPARE(announced.take(), QStringList());
+
+    TypeAnswer("7");
+    QCOMPARE(announced.take(), QStringList());
+    QTest::keyClick(Box("编辑框答案"), Qt::Key_Return);
+    QCOMPARE(announced.take(), QStringList{QuestionShown()});
+
+    TypeAnswer("7");
+    Click("按钮确定");
+    QVERIFY(Main("编辑框答案")->hasFocus());
+    QCOMPARE(announced.take(), QStringList());
+
+    MessageBoxLog boxes;
+    TypeAnswer("7");
+    QTest::keyClick(Box("编辑框答案"), Qt::Key_Return);
+    QCOMPARE(boxes.boxes.size(), 1);
+    QCOMPARE(announced.take(), QStringList());
+    QCOMPARE(AnswerBoxDescription(), QString());
 }
 
 QTEST_MAIN(FreeModeTest)

@@ -10,7 +10,9 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/globals.h"
 #include "practice/main_window.h"
@@ -142,6 +144,26 @@ void enableNumberBoxes()
     WriteProperty(MainWindow, "编辑框答案", Property::Disabled, 0);
 }
 
+// Every Tab stop of each window and view, in the order Tab visits them.
+void tabOrderTable()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("chosen");  // a mode chosen first, by a click
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("main window as loaded") << "MainWindow"
+                                           << "" << QStringList{"按钮开始", "单选框1", "单选框2", "按钮1"};
+    QTest::newRow("main window, free mode chosen")
+        << "MainWindow"
+        << "单选框1" << QStringList{"按钮开始", "单选框1", "单选框2", "编辑框题数", "按钮1"};
+    QTest::newRow("main window, contest mode chosen")
+        << "MainWindow"
+        << "单选框2" << QStringList{"按钮开始", "单选框1", "单选框2", "按钮1", "按钮换题", "滑块条1"};
+    QTest::newRow("operator window") << "OperatorWindow"
+                                     << "" << QStringList{"选择框加", "选择框减", "选择框乘", "选择框除", "按钮确定"};
+    QTest::newRow("range window") << "RangeWindow"
+                                  << "" << QStringList{"编辑框1", "编辑框2", "按钮确定"};
+}
+
 }  // namespace
 
 class KeyboardTest : public QObject
@@ -159,10 +181,12 @@ private slots:
     void keyHandlerGetsCodeAndShiftState_data();
     void keyHandlerGetsCodeAndShiftState();
     void keyHandlerCanDiscardTheKey();
-    void arrowsOnRadioMoveFocusOnly_data();
-    void arrowsOnRadioMoveFocusOnly();
+    void arrowsOnRadioMoveLikeTab_data();
+    void arrowsOnRadioMoveLikeTab();
     void integerBoxFiltersTyping_data();
     void integerBoxFiltersTyping();
+    void integerBoxFiltersKeysTypedWithModifiers_data();
+    void integerBoxFiltersKeysTypedWithModifiers();
     void integerBoxKeepsControlKeysAndPaste();
     void integerBoxFiltersInputMethodCommits();
     void integerBoxTidiesOnFocusLossBeforeTheClick_data();
@@ -311,48 +335,64 @@ void KeyboardTest::keyHandlerCanDiscardTheKey()
     QCOMPARE(keySeen.count, 6);
 }
 
-void KeyboardTest::arrowsOnRadioMoveFocusOnly_data()
+void KeyboardTest::arrowsOnRadioMoveLikeTab_data()
 {
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("to");
-    QTest::addColumn<bool>("fromChecked");
-    QTest::addColumn<int>("key");
-    QTest::newRow("right, none checked") << "单选框1"
-                                         << "单选框2" << false << int(Qt::Key_Right);
-    QTest::newRow("down, none checked") << "单选框1"
-                                        << "单选框2" << false << int(Qt::Key_Down);
-    QTest::newRow("left, none checked") << "单选框2"
-                                        << "单选框1" << false << int(Qt::Key_Left);
-    QTest::newRow("right, checked") << "单选框1"
-                                    << "单选框2" << true << int(Qt::Key_Right);
-    QTest::newRow("up, checked") << "单选框2"
-                                 << "单选框1" << true << int(Qt::Key_Up);
-    QTest::newRow("left past the first wraps") << "单选框1"
-                                               << "单选框2" << true << int(Qt::Key_Left);
+    tabOrderTable();
 }
 
-// An arrow must not switch the mode: choosing it is a click of its own.
-void KeyboardTest::arrowsOnRadioMoveFocusOnly()
+// Right and Down on a radio button land where Tab lands from it, Left and Up
+// where Shift+Tab lands, out of the mode group too: a child without a mouse
+// can leave the group with the arrows. An arrow must not switch the mode:
+// choosing it is a click of its own.
+void KeyboardTest::arrowsOnRadioMoveLikeTab()
 {
-    QFETCH(QString, from);
-    QFETCH(QString, to);
-    QFETCH(bool, fromChecked);
-    QFETCH(int, key);
-    auto *start = qobject_cast<QRadioButton *>(Main(from.toStdString()));
-    auto *target = qobject_cast<QRadioButton *>(Main(to.toStdString()));
-    if (fromChecked)
-        WriteProperty(MainWindow, from.toStdString(), Property::Checked, 1);
-    start->setFocus();
-    QSignalSpy startClicked(start, &QRadioButton::clicked), targetClicked(target, &QRadioButton::clicked);
-    QSignalSpy startToggled(start, &QRadioButton::toggled), targetToggled(target, &QRadioButton::toggled);
+    QFETCH(QString, window);
+    QFETCH(QString, chosen);
+    QFETCH(QStringList, order);
+    if (!chosen.isEmpty())
+        QTest::mouseClick(Main(chosen.toStdString()), Qt::LeftButton);
+    const WindowLayout &layout = LayoutNamed(window);
+    struct Move {
+        QString from;
+        Qt::Key key;
+        QString expected;
+        QString landed;
+    };
+    QList<Move> moves;
+    QStringList checkedBefore, checkedAfter;
+    qsizetype clicks = 0;
+    WhileShown(layout, [&] {
+        const auto radios = LoadedWindow(layout)->findChildren<QRadioButton *>();
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (QRadioButton *radio : radios) {
+            checkedBefore << (radio->isChecked() ? radio->objectName() : QString());
+            spies.push_back(std::make_unique<QSignalSpy>(radio, &QRadioButton::clicked));
+            spies.push_back(std::make_unique<QSignalSpy>(radio, &QRadioButton::toggled));
+        }
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            if (!qobject_cast<QRadioButton *>(ControlWidget(layout, order[i].toStdString())))
+                continue;
+            const QString next = order[(i + 1) % order.size()];
+            const QString previous = order[(i + order.size() - 1) % order.size()];
+            for (auto [key, expected] : {std::pair{Qt::Key_Right, next}, std::pair{Qt::Key_Down, next},
+                                         std::pair{Qt::Key_Left, previous}, std::pair{Qt::Key_Up, previous}}) {
+                ControlWidget(layout, order[i].toStdString())->setFocus(Qt::OtherFocusReason);
+                QTest::keyClick(QApplication::focusWidget(), key);
+                moves << Move{order[i], key, expected, FocusName()};
+            }
+        }
+        for (QRadioButton *radio : radios)
+            checkedAfter << (radio->isChecked() ? radio->objectName() : QString());
+        for (const auto &spy : spies)
+            clicks += spy->size();
+    });
 
-    QTest::keyClick(start, Qt::Key(key));
-
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(target));
-    QCOMPARE(start->isChecked(), fromChecked);
-    QVERIFY(!target->isChecked());
-    QVERIFY(startClicked.isEmpty() && targetClicked.isEmpty());
-    QVERIFY(startToggled.isEmpty() && targetToggled.isEmpty());
+    for (const Move &move : moves)
+        QVERIFY2(move.landed == move.expected,
+                 qPrintable(QStringLiteral("%1 %2 landed on %3, not %4")
+                                .arg(move.from, QKeySequence(move.key).toString(), move.landed, move.expected)));
+    QCOMPARE(checkedAfter, checkedBefore);
+    QCOMPARE(clicks, 0);
 }
 
 void KeyboardTest::integerBoxFiltersTyping_data()
@@ -399,6 +439,60 @@ void KeyboardTest::integerBoxFiltersTyping()
     edit->setFocus();
 
     type(edit, typed);
+
+    QCOMPARE(edit->text(), kept);
+}
+
+void KeyboardTest::integerBoxFiltersKeysTypedWithModifiers_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");  // as X gives it
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("Alt+A") << "编辑框题数" << int(Qt::Key_A) << int(Qt::AltModifier) << "a"
+                           << "1";
+    QTest::newRow("Alt+.") << "编辑框题数" << int(Qt::Key_Period) << int(Qt::AltModifier) << "."
+                           << "1";
+    QTest::newRow("Alt+Shift+X") << "编辑框答案" << int(Qt::Key_X) << int(Qt::AltModifier | Qt::ShiftModifier) << "X"
+                                 << "1";
+    QTest::newRow("Super+B") << "编辑框答案" << int(Qt::Key_B) << int(Qt::MetaModifier) << "b"
+                             << "1";
+    QTest::newRow("Ctrl+Super+B") << "编辑框答案" << int(Qt::Key_B) << int(Qt::ControlModifier | Qt::MetaModifier)
+                                  << "b"
+                                  << "1";
+    // AltGr arrives as Ctrl+Alt on some systems, as a group switch on others.
+    QTest::newRow("AltGr letter as Ctrl+Alt")
+        << "编辑框题数" << int(Qt::Key_Q) << int(Qt::ControlModifier | Qt::AltModifier) << "@"
+        << "1";
+    QTest::newRow("AltGr minus as Ctrl+Alt")
+        << "编辑框题数" << int(Qt::Key_Minus) << int(Qt::ControlModifier | Qt::AltModifier) << "-"
+        << "1-";
+    QTest::newRow("AltGr digit as group switch")
+        << "编辑框答案" << int(Qt::Key_2) << int(Qt::GroupSwitchModifier) << "2"
+        << "12";
+    QTest::newRow("Ctrl+Z as X gives it") << "编辑框题数" << int(Qt::Key_Z) << int(Qt::ControlModifier) << "\x1a"
+                                          << "";
+    QTest::newRow("Ctrl+Z with its letter") << "编辑框答案" << int(Qt::Key_Z) << int(Qt::ControlModifier) << "z"
+                                            << "";
+}
+
+// A character is typed whatever modifier is held with its key, so Alt, the
+// logo key and AltGr type nothing but digits and "-" into an integer box;
+// Ctrl chords go on editing. Each row types "1" first.
+void KeyboardTest::integerBoxFiltersKeysTypedWithModifiers()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+    enableNumberBoxes();
+    QLineEdit *edit = box(control.toStdString());
+    edit->setFocus();
+    type(edit, "1");
+
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
 
     QCOMPARE(edit->text(), kept);
 }
@@ -558,21 +652,7 @@ void KeyboardTest::integerBoxRefusesDroppedText()
 
 void KeyboardTest::tabVisitsEveryControlInReadingOrder_data()
 {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("chosen");  // a mode chosen first, by a click
-    QTest::addColumn<QStringList>("order");
-    QTest::newRow("main window as loaded") << "MainWindow"
-                                           << "" << QStringList{"按钮开始", "单选框1", "单选框2", "按钮1"};
-    QTest::newRow("main window, free mode chosen")
-        << "MainWindow"
-        << "单选框1" << QStringList{"按钮开始", "单选框1", "单选框2", "编辑框题数", "按钮1"};
-    QTest::newRow("main window, contest mode chosen")
-        << "MainWindow"
-        << "单选框2" << QStringList{"按钮开始", "单选框1", "单选框2", "按钮1", "按钮换题", "滑块条1"};
-    QTest::newRow("operator window") << "OperatorWindow"
-                                     << "" << QStringList{"选择框加", "选择框减", "选择框乘", "选择框除", "按钮确定"};
-    QTest::newRow("range window") << "RangeWindow"
-                                  << "" << QStringList{"编辑框1", "编辑框2", "按钮确定"};
+    tabOrderTable();
 }
 
 // Tab walks every shown, usable control as they read, top to bottom and left

@@ -96,13 +96,19 @@ void ProgramEndTest::fatalStopShowsErrorBoxAndSkipsEndRoutine_data()
     QTest::newRow("focus on a missing control") << "focus-missing"
                                                 << "指定窗口或窗口组件不存在或尚未载入";
     // The byte count is of the one allocation that failed: a text of 80
-    // bytes and its terminating zero, the array itself, or its 4 elements.
+    // bytes and its terminating zero (built by a service, read from a
+    // control or converted from the program's own words), the array itself,
+    // or its 4 elements.
     QTest::newRow("no memory for a text") << "memory-text"
                                           << "分配 81 字节内存失败!";
     QTest::newRow("no memory for an array") << "memory-array"
                                             << "分配 32 字节内存失败!";
     QTest::newRow("no memory for an array's elements") << "memory-array-elements"
                                                        << "分配 16 字节内存失败!";
+    QTest::newRow("no memory for a text read from a control") << "memory-property-read"
+                                                              << "分配 81 字节内存失败!";
+    QTest::newRow("no memory for one of the program's own texts") << "memory-own-text"
+                                                                  << "分配 81 字节内存失败!";
 }
 
 // The fatal stop tells the child what went wrong in the "错误" box, then

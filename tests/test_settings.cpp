@@ -129,6 +129,8 @@ private slots:
     void windowsOpenWithTheStartSettings();
     void windowsAreFixedAt380By250_data();
     void windowsAreFixedAt380By250();
+    void windowsOpenWithTheirFrameCentred_data();
+    void windowsOpenWithTheirFrameCentred();
     void controlAsBuilt_data();
     void controlAsBuilt();
     void operatorOkStoresTheBoxes_data();
@@ -202,6 +204,33 @@ void SettingsTest::windowsAreFixedAt380By250()
     QCOMPARE(width, 380);
     QCOMPARE(outer, QSize(380, 250));
     QVERIFY(fixed);
+}
+
+void SettingsTest::windowsOpenWithTheirFrameCentred_data()
+{
+    QTest::addColumn<bool>("rangeWindow");
+    QTest::addColumn<bool>("mainWindowMoved");
+    QTest::newRow("符号设置") << false << false;
+    QTest::newRow("数值设置") << true << false;
+    QTest::newRow("符号设置, main window moved away") << false << true;
+    QTest::newRow("数值设置, main window moved away") << true << true;
+}
+
+// Each window opens with its frame, title bar included, in the middle of the
+// screen, wherever the main window stands: the owner does not pull it over
+// itself.
+void SettingsTest::windowsOpenWithTheirFrameCentred()
+{
+    QFETCH(bool, rangeWindow);
+    QFETCH(bool, mainWindowMoved);
+    if (mainWindowMoved)
+        MainWindowWidget()->move(0, 0);
+    const QRectF screen = MainWindowWidget()->screen()->availableGeometry();
+    QRectF frame;
+    QVERIFY(
+        UseWindow(rangeWindow ? rangeItem : operatorItem, [&](QWidget *window) { frame = window->frameGeometry(); }));
+    QCOMPARE(frame.size(), QSizeF(380, 250));
+    QCOMPARE(frame.center(), screen.center());
 }
 
 // Each control of the two windows as the program builds it from their layout

@@ -34,7 +34,7 @@ void SmallScreenTest::windowIsPlacedOnTheScreen_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QRect>("frame");
     QTest::newRow("main window, larger than the screen") << "MainWindow" << QRect(0, 0, 451, 451);
-    QTest::newRow("range window, fits: centred") << "RangeWindow" << QRect(9, 24, 380, 250);
+    QTest::newRow("range window, fits: centred") << "RangeWindow" << QRect(10, 25, 380, 250);
 }
 
 // The frame of the main window starts at the screen's top-left corner, so

@@ -597,6 +597,7 @@ void WindowLayerTest::placeKeepsTheFrameCornerOnTheScreen_data()
     QTest::addColumn<QSize>("outer");
     QTest::addColumn<QPoint>("topLeft");
     QTest::newRow("fits: centred") << QRect(0, 0, 1280, 1024) << QSize(451, 451) << QPoint(414, 286);
+    QTest::newRow("even size: exactly centred") << QRect(0, 0, 1280, 1024) << QSize(380, 250) << QPoint(450, 387);
     QTest::newRow("fits below a top panel") << QRect(0, 32, 1280, 992) << QSize(451, 451) << QPoint(414, 302);
     QTest::newRow("just as large") << QRect(0, 0, 400, 300) << QSize(400, 300) << QPoint(0, 0);
     QTest::newRow("taller than the screen") << QRect(0, 0, 640, 400) << QSize(451, 451) << QPoint(94, 0);

@@ -50,9 +50,13 @@ QString EditBox::tidyInteger(const QString &text)
 void EditBox::keyPressEvent(QKeyEvent *event)
 {
     if (m_integerInput) {
+        // Ctrl and Ctrl+Shift chords are editing commands (select all, paste,
+        // undo) that type nothing. With any other modifier held (Alt, the
+        // logo key, AltGr) a key's text is typed, so it is filtered like any.
+        const Qt::KeyboardModifiers held = event->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+        const bool command = held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier);
         const QString typed = event->text();
-        const bool chord = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-        if (!chord && !typed.isEmpty() && !acceptsTyped(typed.front())) {
+        if (!command && !typed.isEmpty() && !acceptsTyped(typed.front())) {
             event->accept();
             return;
         }

@@ -100,7 +100,10 @@ public:
         switch (key->key()) {
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
-            return moveAlongTabOrder(key);
+            if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+                return false;
+            moveAlongTabOrder(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            return true;
         case Qt::Key_Escape:
             m_window.close();
             return true;
@@ -108,8 +111,11 @@ public:
         case Qt::Key_Down:
         case Qt::Key_Left:
         case Qt::Key_Right:
-            if (auto *radio = qobject_cast<QRadioButton *>(watched)) {
-                moveAmongRadios(radio, key->key() == Qt::Key_Down || key->key() == Qt::Key_Right ? 1 : -1);
+            // On a radio button the arrows step like Tab and Shift+Tab, out of
+            // the group too, and check nothing: a child without a mouse must
+            // be able to leave the mode group with them.
+            if (qobject_cast<QRadioButton *>(watched)) {
+                moveAlongTabOrder(key->key() == Qt::Key_Down || key->key() == Qt::Key_Right);
                 return true;
             }
             break;
@@ -125,11 +131,8 @@ private:
     // at only one radio button of a group, so the others could be reached
     // with the arrows alone. Ctrl+Tab and Alt+Tab are left to the control,
     // as the toolkit leaves them.
-    bool moveAlongTabOrder(const QKeyEvent *key)
+    void moveAlongTabOrder(bool forward)
     {
-        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-            return false;
-        const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
         QWidget *from = m_window.focusWidget() ? m_window.focusWidget() : &m_window;
         auto step = [forward](QWidget *w) { return forward ? w->nextInFocusChain() : w->previousInFocusChain(); };
         QWidget *next = step(from);
@@ -139,7 +142,6 @@ private:
         // tidied, and a box entered this way has all its text selected.
         if (next != from)
             next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-        return true;
     }
 
     // Every shown and usable control of this window that takes the focus is
@@ -154,21 +156,6 @@ private:
             return true;
         const auto *radio = qobject_cast<const QRadioButton *>(widget);
         return radio && radio->autoExclusive() && (radio->focusPolicy() & Qt::ClickFocus);
-    }
-
-    // Arrows move the focus to the next radio button of the group, checking
-    // nothing, as the program's users expect from a radio group.
-    static void moveAmongRadios(QRadioButton *from, int step)
-    {
-        QList<QRadioButton *> radios;
-        for (QRadioButton *r : from->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
-            if (r->isEnabled() && r->isVisible())
-                radios << r;
-        if (radios.isEmpty())
-            return;
-        const qsizetype at = radios.indexOf(from);
-        const qsizetype next = (at + step + radios.size()) % radios.size();
-        radios[next]->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     }
 
     bool raiseKeyPressed(QObject *watched, QKeyEvent *key)

@@ -243,7 +243,10 @@ void LayoutWindow::centreOnScreen()
 
 QPoint CentredTopLeft(const QRect &available, const QSize &outer)
 {
-    const QPoint centred = available.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    // QRect::center() rounds down, which would put a window of even size a
+    // pixel left of and above the middle.
+    const QPoint centred = available.topLeft()
+                           + QPoint((available.width() - outer.width()) / 2, (available.height() - outer.height()) / 2);
     return {std::max(centred.x(), available.left()), std::max(centred.y(), available.top())};
 }
 
@@ -260,6 +263,9 @@ bool LayoutWindow::event(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Show:
+        watchForFrame();
+        adoptFrame();
+        break;
     case QEvent::Move:
     case QEvent::WindowActivate:
     case QEvent::Expose:
@@ -271,6 +277,26 @@ bool LayoutWindow::event(QEvent *event)
     return QWidget::event(event);
 }
 
+// A window manager that keeps the window's inside where it was asked to be
+// frames it without moving it, and nothing tells the window: look for the
+// frame for a second after the window is shown.
+void LayoutWindow::watchForFrame()
+{
+    if (m_placed)
+        return;
+    if (!m_frameWatch) {
+        m_frameWatch = new QTimer(this);
+        m_frameWatch->setInterval(20);
+        connect(m_frameWatch, &QTimer::timeout, this, [this] {
+            adoptFrame();
+            if (m_placed || ++m_frameLooks >= 50)
+                m_frameWatch->stop();
+        });
+    }
+    m_frameLooks = 0;
+    m_frameWatch->start();
+}
+
 void LayoutWindow::adoptFrame()
 {
     // The frame is known only once the window manager has framed the window;
@@ -280,8 +306,12 @@ void LayoutWindow::adoptFrame()
         return;
     m_frameExtra = extra;
     setFixedSize(m_layout.width - extra.width(), m_layout.height - extra.height());
+    // Until the frame is known the window was placed as if it had none, and
+    // a window manager may have placed it by its inside (a window with an
+    // owner, under openbox): centre the frame once it is known, and only
+    // then, so a window the child has moved stays where it was put.
     if (!m_placed) {
-        m_placed = true;
+        m_placed = !extra.isNull();
         centreOnScreen();
     }
 }

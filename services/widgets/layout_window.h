@@ -50,6 +50,7 @@ private:
     QWidget *withClicked(QAbstractButton *button, const ControlLayout &row);
     QWidget *containerOf(const ControlLayout &row);
     void orderTabStops();
+    void watchForFrame();
     void adoptFrame();
 
     const WindowLayout &m_layout;
@@ -57,7 +58,9 @@ private:
     QWidget *m_client = nullptr;
     std::deque<Control> m_controls;  // stable addresses for the handlers' lookups
     QSize m_frameExtra;              // frame size beyond the client size, once known
-    bool m_placed = false;
+    bool m_placed = false;           // centred with the frame known
+    QTimer *m_frameWatch = nullptr;
+    int m_frameLooks = 0;
 };
 
 // The top-left corner of a window's frame of the given outer size on a

@@ -1,0 +1,72 @@
+#include "services/widgets/announcer.h"
+
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+
+namespace {
+
+// An invisible notification of its window: a widget of no size, which
+// screen readers take for a notification and speak, by its name, as it is
+// shown, wherever the focus is.
+class Announcement : public QWidget
+{
+public:
+    explicit Announcement(QWidget *window)
+        : QWidget(window)
+    {
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 0, 0);
+    }
+
+    void announce(const QString &text)
+    {
+        setAccessibleName(text);
+        hide();
+        show();
+    }
+};
+
+QAccessibleInterface *announcementAccessible(const QString &, QObject *object)
+{
+    if (auto *announcement = dynamic_cast<Announcement *>(object))
+        return new QAccessibleWidget(announcement, QAccessible::Notification);
+    return nullptr;
+}
+
+Announcement &announcementOf(QWidget *window)
+{
+    for (QObject *child : window->children())
+        if (auto *announcement = dynamic_cast<Announcement *>(child))
+            return *announcement;
+    static const bool factoryInstalled = (QAccessible::installFactory(announcementAccessible), true);
+    (void)factoryInstalled;
+    return *new Announcement(window);
+}
+
+}  // namespace
+
+void AnnounceDescription(QWidget *control)
+{
+    const QString text = control->accessibleDescription();
+    if (text.isEmpty())
+        return;
+    // Of several descriptions written before the handlers return, only the
+    // last is spoken.
+    static std::uint64_t latest = 0;
+    const std::uint64_t written = ++latest;
+    const bool focusedWhenWritten = control->hasFocus();
+    QTimer::singleShot(0, control, [control, text, written, focusedWhenWritten] {
+        if (written != latest || control->accessibleDescription() != text || !control->isVisible())
+            return;
+        if (control->hasFocus() && !focusedWhenWritten)
+            return;
+        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != control->window())
+            return;
+        announcementOf(control->window()).announce(text);
+    });
+}
