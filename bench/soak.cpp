@@ -15,15 +15,15 @@
 #include <fstream>
 #include <string>
 
-#include "app/globals.h"
+#include "app/state/globals.h"
 #include "practice/answering.h"
 #include "practice/start_stop.h"
 #include "practice/main_controls.h"
 #include "practice/race.h"
 #include "practice/view_state.h"
 #include "services/gbk.h"
-#include "services/program.h"
-#include "services/widgets/layout_window.h"
+#include "services/window/program.h"
+#include "services/window/widgets/layout_window.h"
 #include "settings/operator_window.h"
 #include "settings/range_window.h"
 #include "tests/support/modal_helpers.h"

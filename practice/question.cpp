@@ -1,6 +1,6 @@
 #include "practice/question.h"
 
-#include "app/globals.h"
+#include "app/state/globals.h"
 #include "practice/main_controls.h"
 #include "services/gbk.h"
 #include "services/random.h"

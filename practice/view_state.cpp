@@ -1,11 +1,11 @@
 #include "practice/view_state.h"
 
-#include "app/globals.h"
+#include "app/state/globals.h"
 #include "practice/main_controls.h"
 #include "services/gbk.h"
 #include "services/number.h"
 #include "services/random.h"
-#include "services/window_layer.h"
+#include "services/window/window_layer.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "services/gbk.h"
-#include "services/message_box.h"
-#include "services/window_layer.h"
+#include "services/window/message_box.h"
+#include "services/window/window_layer.h"
 
 Text AboutText()
 {

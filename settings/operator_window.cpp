@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/globals.h"
-#include "services/window_layer.h"
+#include "app/state/globals.h"
+#include "services/window/window_layer.h"
 #include "settings/settings_check.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/globals.h"
+#include "app/state/globals.h"
 #include "services/gbk.h"
-#include "services/message_box.h"
+#include "services/window/message_box.h"
 
 namespace {
 

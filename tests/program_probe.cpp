@@ -13,15 +13,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/globals.h"
+#include "app/state/globals.h"
 #include "app/program_main.h"
 #include "practice/main_window.h"
 #include "services/fatal.h"
 #include "services/gbk.h"
-#include "services/program.h"
+#include "services/window/program.h"
 #include "services/text.h"
-#include "services/widgets/layout_window.h"
-#include "services/window_layer.h"
+#include "services/window/widgets/layout_window.h"
+#include "services/window/window_layer.h"
 #include "tests/support/failing_allocator.h"
 
 namespace {

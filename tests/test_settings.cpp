@@ -12,10 +12,10 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/globals.h"
+#include "app/state/globals.h"
 #include "practice/question.h"
 #include "services/gbk.h"
-#include "services/widgets/layout_window.h"
+#include "services/window/widgets/layout_window.h"
 #include "settings/about_box.h"
 #include "settings/operator_window.h"
 #include "settings/range_window.h"

@@ -10,10 +10,10 @@
 #include <cstdint>
 
 #include "services/gbk.h"
-#include "services/message_box.h"
-#include "services/program.h"
-#include "services/widgets/layout_window.h"
-#include "services/window_layer.h"
+#include "services/window/message_box.h"
+#include "services/window/program.h"
+#include "services/window/widgets/layout_window.h"
+#include "services/window/window_layer.h"
 #include "tests/support/modal_helpers.h"
 
 // A window of our own with a control of each kind and handlers that only

@@ -10,11 +10,11 @@
 #include <QTimer>
 #include <QTest>
 
-#include "app/globals.h"
+#include "app/state/globals.h"
 #include "practice/main_window.h"
-#include "services/program.h"
-#include "services/widgets/layout_window.h"
-#include "services/window_layer.h"
+#include "services/window/program.h"
+#include "services/window/widgets/layout_window.h"
+#include "services/window/window_layer.h"
 
 void LoadFreshMainWindow()
 {

@@ -1,4 +1,4 @@
-#include "services/window_layer.h"
+#include "services/window/window_layer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,10 +12,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "services/widgets/edit_box.h"
+#include "services/window/widgets/edit_box.h"
 #include "services/fatal.h"
 #include "services/gbk.h"
-#include "services/widgets/layout_window.h"
+#include "services/window/widgets/layout_window.h"
 
 namespace {
 

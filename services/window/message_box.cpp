@@ -1,4 +1,4 @@
-#include "services/message_box.h"
+#include "services/window/message_box.h"
 
 #include <QMessageBox>
 #include <QPushButton>
