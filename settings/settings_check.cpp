@@ -1,10 +1,10 @@
 #include "settings/settings_check.h"
 
-#include <algorithm>
 #include <string>
 
 #include "app/state/globals.h"
 #include "services/gbk.h"
+#include "services/random.h"
 #include "services/window/message_box.h"
 
 namespace {
@@ -26,9 +26,6 @@ constexpr std::int64_t largestAddend = largestAnswer / 2;
 constexpr std::int64_t largestFactor = IntegerSquareRoot(largestAnswer);
 static_assert(largestAddend == 1073741823 && largestFactor == 46340);
 
-// One generator output (0 to 32767) is added to the lower bound per draw.
-constexpr std::int64_t largestGeneratorOutput = 32767;
-
 // What drawing questions would run into. Subtraction and division of
 // operands of 0 or more never leave the operands' own range, and the
 // subtraction loop always meets a pair with a >= b (a = b will do).
@@ -46,7 +43,7 @@ struct Trouble {
 // from states of either parity, so the pairs the loop draws meet one.
 Trouble TroubleWith(const OperatorChoice &enabled, std::int32_t smallest, std::int32_t largest)
 {
-    const std::int64_t reach = LargestReachableOperand(smallest, largest);
+    const std::int64_t reach = ReachOfRandomInteger(smallest, largest).most;
     return {
         .noDivisor = enabled[Division] && reach == 0,
         .additionOverflows = enabled[Addition] && reach + reach > largestAnswer,
@@ -83,15 +80,6 @@ OperatorChoice OperatorChoice::Stored()
     for (Operator op : allOperators)
         stored.Set(op, (*operatorEnabled)(op) != 0);
     return stored;
-}
-
-std::int32_t LargestReachableOperand(std::int32_t smallest, std::int32_t largest)
-{
-    std::int64_t lo = std::max(smallest, 0);
-    std::int64_t hi = std::max(largest, 0);
-    if (lo > hi)
-        std::swap(lo, hi);
-    return std::int32_t(lo + std::min(hi - lo, largestGeneratorOutput));
 }
 
 Text OperatorChoiceRefusal(const OperatorChoice &enabled, std::int32_t smallest, std::int32_t largest)

@@ -15,6 +15,7 @@
 #include "app/state/globals.h"
 #include "practice/question.h"
 #include "services/gbk.h"
+#include "services/random.h"
 #include "services/window/widgets/layout_window.h"
 #include "settings/about_box.h"
 #include "settings/operator_window.h"
@@ -557,14 +558,13 @@ void SettingsTest::acceptedEdgeSettingsDrawEveryQuestion()
     const QPair<int, int> range = StoredRange();
     QCOMPARE(range, qMakePair(smallestText.toInt(), largestText.toInt()));
 
-    const std::int64_t lowest = std::min(std::max(range.first, 0), std::max(range.second, 0));
-    const std::int64_t reach = LargestReachableOperand(range.first, range.second);
+    const RandomReach reach = ReachOfRandomInteger(range.first, range.second);
     for (int i = 0; i < 1000; ++i) {
         NextQuestion();
         const std::int64_t a = CaptionShown("标签数1").toLongLong();
         const std::int64_t b = CaptionShown("标签数2").toLongLong();
-        QVERIFY(a >= lowest && a <= reach);
-        QVERIFY(b >= lowest && b <= reach);
+        QVERIFY(a >= reach.least && a <= reach.most);
+        QVERIFY(b >= reach.least && b <= reach.most);
         const QString sign = CaptionShown("标签符号");
         QVERIFY2(sign.size() == 1 && SignsOf(operators).contains(sign), qPrintable(sign));
         std::int64_t result = 0;
