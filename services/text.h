@@ -13,8 +13,9 @@ using Text = std::string;
 // Full-width digits, signs and blanks become their ASCII forms (byte level).
 Text ToHalfWidth(std::string_view text);
 
-// Reads a decimal number from the front of the text; never fails (0 when
-// there is no number, +-infinity when it overflows). Locale independent.
+// Reads a decimal number from the front of the text's half-width form; never
+// fails (0 when there is no number, +-infinity when it overflows). Locale
+// independent.
 double ToNumber(std::string_view text);
 
 Text ToText(std::int32_t value);  // "%d"

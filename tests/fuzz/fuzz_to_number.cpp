@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const double number = ToNumber(text);
     Require(!std::isnan(number), "not a number", text);
 
-    // ToNumber reads the half-width form without building it; reading the
-    // built copy must give the very same real.
+    // ToNumber reads the half-width form; that form is final, and reading it
+    // must give the very same real.
     const Text halfWidth = ToHalfWidth(text);
     Require(halfWidth.size() <= size, "half-width copy grew", text);
     Require(ToHalfWidth(halfWidth) == halfWidth, "half-width copy changed again", text);
