@@ -132,7 +132,7 @@ int Soak(double minutes)
     std::printf("rounds %d: %ld answers, %ld races, %ld window openings, %ld message boxes\n", round, answers, races,
                 openings, messages);
 
-    ApplyViewState(Gbk("停止"));
+    ApplyViewState(View::stopped);
     QTest::mouseClick(ControlWidget(MainWindow, "单选框1"), Qt::LeftButton);
     for (const char *box : {"编辑框答案", "编辑框题数"}) {
         SetDisabled(box, false);

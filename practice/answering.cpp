@@ -75,5 +75,5 @@ void CheckPracticeComplete()
         ConcatText({Gbk("共练习："), ToText(graded), Gbk("道题   正确："), ToText(correctCount), Gbk("   错误："),
                     ToText(wrongCount), Gbk("   用时："), CaptionOf("标签3"), CaptionOf("标签4"), CaptionOf("标签5")});
     ShowPrompt(summary);
-    ApplyViewState(Gbk("停止"));
+    ApplyViewState(View::stopped);
 }

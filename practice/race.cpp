@@ -15,7 +15,7 @@ void Step(const char *sprite, const char *finishMessage)
     const double spriteWidth = ReadInteger(MainWindow, sprite, Property::Width);
     const double left = LeftOf(sprite);
     if (NumberGreater(left, windowWidth - spriteWidth)) {
-        ApplyViewState(Gbk("停止"));
+        ApplyViewState(View::stopped);
         ShowPrompt(Gbk(finishMessage));
     }
 }

@@ -8,12 +8,12 @@
 
 void FreeModeClicked()
 {
-    ApplyViewState(Gbk("单选框1.选中"));
+    ApplyViewState(View::freeModeChosen);
 }
 
 void ContestModeClicked()
 {
-    ApplyViewState(Gbk("单选框2.选中"));
+    ApplyViewState(View::contestModeChosen);
 }
 
 void StartClicked()
@@ -24,24 +24,24 @@ void StartClicked()
     }
     if (IsChecked("单选框1")) {
         if (CompareText(TextOf("编辑框题数"), "") != 0) {
-            ApplyViewState(Gbk("单选框1.选中"));
+            ApplyViewState(View::freeModeChosen);
             NextQuestion();
-            ApplyViewState(Gbk("开始计算"));
+            ApplyViewState(View::runStarted);
         } else {
             ShowPrompt(Gbk("请输入要练习的题数"));
             SetInputFocus(MainWindow, "编辑框题数");
         }
     }
     if (IsChecked("单选框2")) {
-        ApplyViewState(Gbk("单选框2.选中"));
+        ApplyViewState(View::contestModeChosen);
         SetPeriod("时钟小怪物", (*racePeriods)(MonsterTimer));
         SetPeriod("时钟马里奥", (*racePeriods)(PlayerTimer));
         NextQuestion();
-        ApplyViewState(Gbk("开始计算"));
+        ApplyViewState(View::runStarted);
     }
 }
 
 void StopClicked()
 {
-    ApplyViewState(Gbk("停止"));
+    ApplyViewState(View::stopped);
 }

@@ -7,6 +7,12 @@
 #include "services/random.h"
 #include "services/window/window_layer.h"
 
+const Text View::initial = Gbk("初始");
+const Text View::freeModeChosen = Gbk("单选框1.选中");
+const Text View::runStarted = Gbk("开始计算");
+const Text View::stopped = Gbk("停止");
+const Text View::contestModeChosen = Gbk("单选框2.选中");
+
 namespace {
 
 // Each view is a list of steps in the order they happen: the order shows,
@@ -103,6 +109,21 @@ void ContestModeChosen()
     (*racePeriods)(MonsterTimer) = TruncateToInteger(700 - position);
 }
 
+// Each view's name with its steps, in the order ApplyViewState compares them.
+struct ViewSteps {
+    const Text &name;
+    void (*steps)();
+};
+// clang-format off
+const ViewSteps views[] = {
+    {View::initial, Initial},
+    {View::freeModeChosen, FreeModeChosen},
+    {View::runStarted, RunStarted},
+    {View::stopped, Stopped},
+    {View::contestModeChosen, ContestModeChosen},
+};
+// clang-format on
+
 }  // namespace
 
 void MainWindowCreated()
@@ -112,20 +133,13 @@ void MainWindowCreated()
     (*numberRange)(LargestOperand) = 50;
     for (Operator op : allOperators)
         (*operatorEnabled)(op) = 1;
-    ApplyViewState(Gbk("初始"));
+    ApplyViewState(View::initial);
 }
 
 void ApplyViewState(const Text &state)
 {
     // Every name is compared, as the views are distinct at most one matches.
-    if (CompareText(state, Gbk("初始")) == 0)
-        Initial();
-    if (CompareText(state, Gbk("单选框1.选中")) == 0)
-        FreeModeChosen();
-    if (CompareText(state, Gbk("开始计算")) == 0)
-        RunStarted();
-    if (CompareText(state, Gbk("停止")) == 0)
-        Stopped();
-    if (CompareText(state, Gbk("单选框2.选中")) == 0)
-        ContestModeChosen();
+    for (const ViewSteps &view : views)
+        if (CompareText(state, view.name) == 0)
+            view.steps();
 }

@@ -287,10 +287,10 @@ void FreeModeTest::stopResetsTallyClockAndQuestion()
 void FreeModeTest::stopTwiceLooksLikeStopOnce()
 {
     StartFreeRun("9");
-    ApplyViewState(Gbk("停止"));
+    ApplyViewState(View::stopped);
     const QString tally = CaptionShown("标签显示计算数");
     const bool okUsable = Usable("按钮确定");
-    ApplyViewState(Gbk("停止"));
+    ApplyViewState(View::stopped);
     QCOMPARE(CaptionShown("标签显示计算数"), tally);
     QCOMPARE(Usable("按钮确定"), okUsable);
     QVERIFY(Usable("按钮开始"));
