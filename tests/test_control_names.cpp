@@ -108,7 +108,7 @@ void ControlNamesTest::everyNameInTheHandlersIsAControlOfItsWindow()
     // The scan itself: names each window's handlers are known to use.
     QVERIFY(found["MainWindow"].contains("图片框1"));
     QVERIFY(found["MainWindow"].contains("时钟计时器"));
-    QVERIFY(found["OperatorWindow"].contains("选择框除"));
+    QVERIFY(found["OperatorWindow"].contains("按钮确定"));  // its boxes are named by the operator table
     QVERIFY(found["RangeWindow"].contains("编辑框2"));
 }
 

@@ -30,14 +30,6 @@ namespace {
 const QString operatorItem = QStringLiteral("设置运算符号");
 const QString rangeItem = QStringLiteral("设置数值范围");
 
-// The operator window's box for each operator.
-constexpr std::array<std::pair<Operator, const char *>, 4> operatorBoxes{{
-    {Addition, "选择框加"},
-    {Subtraction, "选择框减"},
-    {Multiplication, "选择框乘"},
-    {Division, "选择框除"},
-}};
-
 void ChooseMenuItem(const QString &item)
 {
     for (QAction *action : MainWindowWidget()->findChildren<QAction *>()) {
@@ -80,16 +72,16 @@ QLineEdit *RangeBox(const char *name)
 OperatorChoice TickedBoxes()
 {
     OperatorChoice ticked;
-    for (const auto &[op, name] : operatorBoxes)
-        ticked.Set(op, OperatorBox(name)->isChecked());
+    for (const OperatorForm &form : operatorForms)
+        ticked.Set(form.op, OperatorBox(form.checkBox)->isChecked());
     return ticked;
 }
 
 void TickOnly(const OperatorChoice &choice)
 {
-    for (const auto &[op, name] : operatorBoxes)
-        if (OperatorBox(name)->isChecked() != choice[op])
-            QTest::mouseClick(OperatorBox(name), Qt::LeftButton);
+    for (const OperatorForm &form : operatorForms)
+        if (OperatorBox(form.checkBox)->isChecked() != choice[form.op])
+            QTest::mouseClick(OperatorBox(form.checkBox), Qt::LeftButton);
 }
 
 void TypeOver(QLineEdit *box, const QString &text)

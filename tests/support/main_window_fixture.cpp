@@ -15,6 +15,7 @@
 #include "services/window/program.h"
 #include "services/window/widgets/layout_window.h"
 #include "services/window/window_layer.h"
+#include "tests/support/operator_choice.h"
 
 void LoadFreshMainWindow()
 {
@@ -60,13 +61,16 @@ long long AnswerShown()
 {
     const long long a = CaptionShown("标签数1").toLongLong();
     const long long b = CaptionShown("标签数2").toLongLong();
-    const QString sign = CaptionShown("标签符号");
-    if (sign == "+")
+    switch (OperatorOfSign(CaptionShown("标签符号")).value_or(Division)) {
+    case Addition:
         return a + b;
-    if (sign == "-")
+    case Subtraction:
         return a - b;
-    if (sign == "×")
+    case Multiplication:
         return a * b;
+    case Division:
+        break;
+    }
     return a / b;
 }
 
