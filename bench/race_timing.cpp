@@ -15,6 +15,7 @@
 #include "practice/main_window.h"
 #include "services/gbk.h"
 #include "services/window/program.h"
+#include "services/window/loaded_windows.h"
 #include "services/window/widgets/layout_window.h"
 #include "services/window/window_layer.h"
 

@@ -23,6 +23,7 @@
 #include "practice/view_state.h"
 #include "services/gbk.h"
 #include "services/window/program.h"
+#include "services/window/loaded_windows.h"
 #include "services/window/widgets/layout_window.h"
 #include "settings/operator_window.h"
 #include "settings/range_window.h"

@@ -20,6 +20,7 @@
 #include "services/gbk.h"
 #include "services/window/program.h"
 #include "services/text.h"
+#include "services/window/loaded_windows.h"
 #include "services/window/widgets/layout_window.h"
 #include "services/window/window_layer.h"
 #include "tests/support/failing_allocator.h"

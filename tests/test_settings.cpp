@@ -16,6 +16,7 @@
 #include "practice/question.h"
 #include "services/gbk.h"
 #include "services/random.h"
+#include "services/window/loaded_windows.h"
 #include "services/window/widgets/layout_window.h"
 #include "settings/about_box.h"
 #include "settings/operator_window.h"

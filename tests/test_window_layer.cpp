@@ -12,6 +12,7 @@
 #include "services/gbk.h"
 #include "services/window/message_box.h"
 #include "services/window/program.h"
+#include "services/window/loaded_windows.h"
 #include "services/window/widgets/layout_window.h"
 #include "services/window/window_layer.h"
 #include "tests/support/modal_helpers.h"

@@ -16,6 +16,7 @@
 #include "services/fatal.h"
 #include "services/gbk.h"
 #include "services/window/widgets/layout_window.h"
+#include "services/window/loaded_windows.h"
 
 namespace {
 

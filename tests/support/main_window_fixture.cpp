@@ -13,6 +13,7 @@
 #include "app/state/globals.h"
 #include "practice/main_window.h"
 #include "services/window/program.h"
+#include "services/window/loaded_windows.h"
 #include "services/window/widgets/layout_window.h"
 #include "services/window/window_layer.h"
 #include "tests/support/operator_choice.h"
