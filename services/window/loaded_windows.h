@@ -19,3 +19,12 @@ LayoutWindow *BuildWindow(const WindowLayout &layout);
 // nullptr; for tests and for tools that look at the windows from outside.
 LayoutWindow *LoadedWindow(const WindowLayout &layout);
 QWidget *ControlWidget(const WindowLayout &layout, std::string_view control);
+
+// Writing left, width, visible or disabled to a name that no control of the
+// window has does nothing, so a slip in a name would pass unseen. Every name
+// the layer cannot find in a loaded window, a layout's container included,
+// goes to this hook; the tests install one that fails on it. The program
+// installs none.
+using UnknownNameHook = void (*)(std::string_view window, std::string_view control);
+void InstallUnknownNameHook(UnknownNameHook hook);
+void ReportUnknownName(const WindowLayout &window, std::string_view control);

@@ -20,6 +20,8 @@
 
 namespace {
 
+UnknownNameHook g_unknownNameHook = nullptr;
+
 // The windows loaded now, in load order.
 std::vector<LayoutWindow *> &loadedWindows()
 {
@@ -47,6 +49,8 @@ LayoutWindow &windowOrStop(const WindowLayout &layout)
 Control *controlFor(LayoutWindow &window, std::string_view name, Property property)
 {
     Control *control = window.find(name);
+    if (!control)
+        ReportUnknownName(window.layout(), name);
     const bool general = property == Property::Left || property == Property::Width || property == Property::Visible
                          || property == Property::Disabled;
     if (!control && !general)
@@ -101,6 +105,17 @@ void registerWindow(LayoutWindow *window)
 
 }  // namespace
 
+void InstallUnknownNameHook(UnknownNameHook hook)
+{
+    g_unknownNameHook = hook;
+}
+
+void ReportUnknownName(const WindowLayout &window, std::string_view control)
+{
+    if (g_unknownNameHook)
+        g_unknownNameHook(window.name, control);
+}
+
 LayoutWindow *BuildWindow(const WindowLayout &layout)
 {
     auto *window = new LayoutWindow(layout);
@@ -119,6 +134,8 @@ QWidget *ControlWidget(const WindowLayout &layout, std::string_view name)
 {
     LayoutWindow *window = loaded(layout);
     Control *control = window ? window->find(name) : nullptr;
+    if (window && !control)
+        ReportUnknownName(layout, name);
     return control ? control->widget : nullptr;
 }
 
@@ -242,6 +259,8 @@ void SetInputFocus(const WindowLayout &layout, std::string_view name)
 {
     LayoutWindow *window = loaded(layout);
     Control *control = window ? window->find(name) : nullptr;
+    if (window && !control)
+        ReportUnknownName(layout, name);
     if (!control || !control->widget)
         StopWithRuntimeError(Gbk("指定窗口或窗口组件不存在或尚未载入"));
     control->widget->setFocus(Qt::OtherFocusReason);

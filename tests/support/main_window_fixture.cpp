@@ -18,8 +18,23 @@
 #include "services/window/window_layer.h"
 #include "tests/support/operator_choice.h"
 
+namespace {
+
+// A name the window layer cannot find is a slip, whichever helper passed it
+// and whichever window it was meant for: the test that ran it fails.
+void FailOnUnknownName(std::string_view window, std::string_view control)
+{
+    const QString message = QStringLiteral("no control named \"%1\" in %2")
+                                .arg(QString::fromUtf8(control.data(), qsizetype(control.size())),
+                                     QString::fromUtf8(window.data(), qsizetype(window.size())));
+    QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+}
+
+}  // namespace
+
 void LoadFreshMainWindow()
 {
+    InstallUnknownNameHook(FailOnUnknownName);
     UnloadMainWindow();
     changesLeft = expectedAnswer = correctCount = wrongCount = 0;
     elapsedMinutes = elapsedSeconds = 0;
