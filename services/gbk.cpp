@@ -3,7 +3,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-QString ToQString(std::string_view gbk)
+QString ToQString(TextView gbk)
 {
     QStringDecoder decoder("GBK");
     return decoder(QByteArrayView(gbk.data(), qsizetype(gbk.size())));
@@ -13,7 +13,7 @@ Text FromQString(const QString &text)
 {
     QStringEncoder encoder("GBK");
     const QByteArray bytes = encoder(text);
-    return Text(bytes.constData(), std::size_t(bytes.size()));
+    return Text::FromGbkBytes(std::string(bytes.constData(), std::size_t(bytes.size())));
 }
 
 Text Gbk(std::string_view utf8)

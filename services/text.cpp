@@ -17,7 +17,7 @@ namespace {
 // Builds a text; memory that cannot be had for it ends the program with the
 // number of bytes asked for, the terminating zero included.
 template <typename Build>
-Text NewText(std::size_t bytes, Build build)
+std::string NewBytes(std::size_t bytes, Build build)
 {
     try {
         return build();
@@ -26,6 +26,12 @@ Text NewText(std::size_t bytes, Build build)
     } catch (const std::length_error &) {
         StopForMemory(bytes);
     }
+}
+
+template <typename Build>
+Text NewText(std::size_t bytes, Build build)
+{
+    return Text::FromGbkBytes(NewBytes(bytes, build));
 }
 
 // The single ASCII byte a GBK double-byte character stands for when it is a
@@ -62,7 +68,7 @@ bool IsExponentMarker(char c)
 }
 
 // Where the run of digits that starts at `at` ends.
-std::size_t SkipDigits(const Text &text, std::size_t at)
+std::size_t SkipDigits(const std::string &text, std::size_t at)
 {
     while (IsDigit(text[at]))
         ++at;
@@ -78,12 +84,11 @@ double ReadOutOfRange(const char *number)
     return strtod_l(number, nullptr, cLocale);
 }
 
-}  // namespace
-
-Text ToHalfWidth(std::string_view text)
+// The half-width copy as bytes, which the number reader may change.
+std::string HalfWidthBytes(std::string_view text)
 {
-    return NewText(text.size() + 1, [text] {
-        Text copy;
+    return NewBytes(text.size() + 1, [text] {
+        std::string copy;
         copy.reserve(text.size());
         std::size_t at = 0;
         while (at < text.size()) {
@@ -108,13 +113,20 @@ Text ToHalfWidth(std::string_view text)
     });
 }
 
-double ToNumber(std::string_view text)
+}  // namespace
+
+Text ToHalfWidth(TextView text)
+{
+    return Text::FromGbkBytes(HalfWidthBytes(text.bytes()));
+}
+
+double ToNumber(TextView text)
 {
     // The number is read from the front of the half-width copy. A string
     // reads a zero byte at its end, which fits no part of a number, so the
     // walk needs no bounds test. The sign is kept apart, since negating a
     // correctly rounded magnitude is exact.
-    Text copy = ToHalfWidth(text);
+    std::string copy = HalfWidthBytes(text.bytes());
     std::size_t at = 0;
     while (IsBlank(copy[at]))
         ++at;
@@ -158,7 +170,7 @@ Text ToText(std::int32_t value)
 {
     char digits[16];
     const auto written = std::to_chars(std::begin(digits), std::end(digits), value);
-    return NewText(std::size_t(written.ptr - digits) + 1, [&] { return Text(digits, written.ptr); });
+    return NewText(std::size_t(written.ptr - digits) + 1, [&] { return std::string(digits, written.ptr); });
 }
 
 Text ToText(double value)
@@ -183,39 +195,39 @@ Text ToText(double value)
             length += pad;
         }
     }
-    return NewText(length + 1, [&] { return Text(widened, length); });
+    return NewText(length + 1, [&] { return std::string(widened, length); });
 }
 
-Text RightText(std::string_view text, std::int32_t n)
+Text RightText(TextView text, std::int32_t n)
 {
     if (n <= 0)
         return Text();
     const std::size_t count = std::min(text.size(), std::size_t(n));
-    return NewText(count + 1, [&] { return Text(text.substr(text.size() - count)); });
+    return NewText(count + 1, [&] { return std::string(text.bytes().substr(text.size() - count)); });
 }
 
-Text ConcatText(std::initializer_list<std::string_view> pieces)
+Text ConcatText(std::initializer_list<TextView> pieces)
 {
     std::size_t total = 0;
-    for (const std::string_view piece : pieces)
+    for (const TextView piece : pieces)
         total += piece.size();
     return NewText(total + 1, [&] {
-        Text joined;
+        std::string joined;
         joined.reserve(total);
-        for (const std::string_view piece : pieces)
-            joined += piece;
+        for (const TextView piece : pieces)
+            joined += piece.bytes();
         return joined;
     });
 }
 
-std::int32_t CompareText(std::string_view a, std::string_view b)
+std::int32_t CompareText(TextView a, TextView b)
 {
     // char_traits<char> compares bytes as unsigned values, as memcmp does.
-    const int order = a.compare(b);
+    const int order = a.bytes().compare(b.bytes());
     return order < 0 ? -1 : order > 0 ? 1 : 0;
 }
 
-std::int32_t TextLength(std::string_view text)
+std::int32_t TextLength(TextView text)
 {
     return std::int32_t(std::min<std::size_t>(text.size(), INT32_MAX));
 }

@@ -194,7 +194,7 @@ int OutOfMemoryStart(void (*takeMemory)())
     return 0;
 }
 
-const Text fortyBytes(40, 'x');
+const Text fortyBytes = Text::FromGbkBytes(std::string(40, 'x'));
 
 void NoMemoryForText()
 {

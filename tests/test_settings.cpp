@@ -622,7 +622,7 @@ void SettingsTest::aboutNoteToTheByte()
                               "邮箱：zorvik@example.org\r\n"
                               "\r\n"
                               "                                           2012.05.05");
-    QCOMPARE(QByteArray::fromStdString(AboutText()), QByteArray::fromStdString(expected));
+    QCOMPARE(QByteArray::fromStdString(AboutText().bytes()), QByteArray::fromStdString(expected.bytes()));
 
     MessageBoxLog log;
     bool plainBox = false;

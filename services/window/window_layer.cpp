@@ -235,7 +235,7 @@ void WriteProperty(const WindowLayout &layout, std::string_view name, Property p
     }
 }
 
-void WriteProperty(const WindowLayout &layout, std::string_view name, Property property, const Text &value)
+void WriteProperty(const WindowLayout &layout, std::string_view name, Property property, TextView value)
 {
     LayoutWindow &window = windowOrStop(layout);
     Control *control = controlFor(window, name, property);
