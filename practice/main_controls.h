@@ -70,7 +70,9 @@ inline bool IsChecked(const char *control)
 }
 
 // The practice's messages: title "提示", one OK button, no icon.
+inline const Text promptTitle = Gbk("提示");
+
 inline void ShowPrompt(TextView message)
 {
-    ShowMessageBox(message, 0, Gbk("提示"));
+    ShowMessageBox(message, 0, promptTitle);
 }

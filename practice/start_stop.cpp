@@ -6,6 +6,14 @@
 #include "practice/view_state.h"
 #include "services/gbk.h"
 
+namespace {
+
+// The prompts, converted once.
+const Text chooseModePrompt = Gbk("请选择要练习的模式");
+const Text typeCountPrompt = Gbk("请输入要练习的题数");
+
+}  // namespace
+
 void FreeModeClicked()
 {
     ApplyViewState(View::freeModeChosen);
@@ -19,7 +27,7 @@ void ContestModeClicked()
 void StartClicked()
 {
     if (!IsChecked("单选框1") && !IsChecked("单选框2")) {
-        ShowPrompt(Gbk("请选择要练习的模式"));
+        ShowPrompt(chooseModePrompt);
         return;
     }
     if (IsChecked("单选框1")) {
@@ -28,7 +36,7 @@ void StartClicked()
             NextQuestion();
             ApplyViewState(View::runStarted);
         } else {
-            ShowPrompt(Gbk("请输入要练习的题数"));
+            ShowPrompt(typeCountPrompt);
             SetInputFocus(MainWindow, "编辑框题数");
         }
     }

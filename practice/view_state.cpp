@@ -15,6 +15,11 @@ const Text View::contestModeChosen = Gbk("单选框2.选中");
 
 namespace {
 
+// The captions the views write, converted once.
+const Text changeQuestionCaption = Gbk("换题");
+const Text timesLabel = Gbk("次");
+const Text tallyAtStop = Gbk("正确：0     错误：0");
+
 // Each view is a list of steps in the order they happen: the order shows,
 // since clearing the answer box raises its text-changed event.
 void Initial()
@@ -41,7 +46,7 @@ void FreeModeChosen()
     SetVisible("标签8", false);
     SetVisible("标签2", false);
     SetVisible("滑块条1", false);
-    SetCaption("按钮换题", Gbk("换题"));
+    SetCaption("按钮换题", changeQuestionCaption);
     SetDisabled("按钮停止", true);
     SetDisabled("按钮确定", true);
     SetDisabled("按钮换题", true);
@@ -67,7 +72,7 @@ void Stopped()
     SetCaption("标签数2", "N");
     SetCaption("标签符号", "?");
     SetDescription("编辑框答案", "");
-    SetCaption("标签显示计算数", Gbk("正确：0     错误：0"));
+    SetCaption("标签显示计算数", tallyAtStop);
     SetText("编辑框答案", "");
     SetDisabled("分组框1", false);
     SetDisabled("滑块条1", false);
@@ -99,7 +104,7 @@ void ContestModeChosen()
     SetVisible("标签2", true);
     SetVisible("滑块条1", true);
     changesLeft = 3;
-    SetCaption("按钮换题", ConcatText({ToText(changesLeft), Gbk("次")}));
+    SetCaption("按钮换题", ConcatText({ToText(changesLeft), timesLabel}));
     SetDisabled("按钮停止", true);
     SetDisabled("按钮确定", true);
     SetDisabled("按钮换题", false);

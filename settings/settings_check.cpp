@@ -51,11 +51,14 @@ Trouble TroubleWith(const OperatorChoice &enabled, std::int32_t smallest, std::i
     };
 }
 
+// The operators by their captions in the operator window.
 std::string OverflowingOperators(const Trouble &trouble)
 {
+    const std::string addition = FormOf(Addition).caption;
+    const std::string multiplication = FormOf(Multiplication).caption;
     if (trouble.additionOverflows && trouble.multiplicationOverflows)
-        return "加法和乘法";
-    return trouble.additionOverflows ? "加法" : "乘法";
+        return addition + "和" + multiplication;
+    return trouble.additionOverflows ? addition : multiplication;
 }
 
 // Bounds of at most this value keep every enabled operator within range.
@@ -68,7 +71,8 @@ bool AcceptUnlessRefused(const Text &refusal)
 {
     if (refusal.empty())
         return true;
-    ShowMessageBox(refusal, 0, Gbk("提示"));
+    static const Text promptTitle = Gbk("提示");
+    ShowMessageBox(refusal, 0, promptTitle);
     return false;
 }
 
