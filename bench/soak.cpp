@@ -51,7 +51,7 @@ void Sample(const char *what)
 void Answer(bool right)
 {
     const long long wanted = expectedAnswer + (right ? 0 : 1);
-    SetText("编辑框答案", Text(std::to_string(wanted)));
+    SetText("编辑框答案", Text::FromGbkBytes(std::to_string(wanted)));  // digits: the same bytes in GBK
     SubmitAnswer();
 }
 
