@@ -2,10 +2,10 @@
 
 #include <cfenv>
 
-#include "app/globals.h"
+#include "app/state/globals.h"
 #include "practice/main_window.h"
-#include "services/program.h"
-#include "services/window_layer.h"
+#include "services/window/program.h"
+#include "services/window/window_layer.h"
 
 int ProgramMain()
 {

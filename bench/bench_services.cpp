@@ -21,7 +21,7 @@ const std::string megabyteFraction = "0." + std::string(1 << 20, '7');  // in ra
 void BM_ToNumber(benchmark::State &state, const std::string *text)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(ToNumber(*text));
+        benchmark::DoNotOptimize(ToNumber(TextView::FromGbkBytes(*text)));
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text->size()));
 }
 

@@ -11,12 +11,13 @@
 #include <chrono>
 #include <cstdio>
 
-#include "app/globals.h"
+#include "app/state/globals.h"
 #include "practice/main_window.h"
 #include "services/gbk.h"
-#include "services/program.h"
-#include "services/widgets/layout_window.h"
-#include "services/window_layer.h"
+#include "services/window/program.h"
+#include "services/window/loaded_windows.h"
+#include "services/window/widgets/layout_window.h"
+#include "services/window/window_layer.h"
 
 namespace {
 

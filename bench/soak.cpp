@@ -15,15 +15,16 @@
 #include <fstream>
 #include <string>
 
-#include "app/globals.h"
+#include "app/state/globals.h"
 #include "practice/answering.h"
 #include "practice/start_stop.h"
 #include "practice/main_controls.h"
 #include "practice/race.h"
 #include "practice/view_state.h"
 #include "services/gbk.h"
-#include "services/program.h"
-#include "services/widgets/layout_window.h"
+#include "services/window/program.h"
+#include "services/window/loaded_windows.h"
+#include "services/window/widgets/layout_window.h"
 #include "settings/operator_window.h"
 #include "settings/range_window.h"
 #include "tests/support/modal_helpers.h"
@@ -50,7 +51,7 @@ void Sample(const char *what)
 void Answer(bool right)
 {
     const long long wanted = expectedAnswer + (right ? 0 : 1);
-    SetText("编辑框答案", Text(std::to_string(wanted)));
+    SetText("编辑框答案", Text::FromGbkBytes(std::to_string(wanted)));  // digits: the same bytes in GBK
     SubmitAnswer();
 }
 
@@ -132,7 +133,7 @@ int Soak(double minutes)
     std::printf("rounds %d: %ld answers, %ld races, %ld window openings, %ld message boxes\n", round, answers, races,
                 openings, messages);
 
-    ApplyViewState(Gbk("停止"));
+    ApplyViewState(View::stopped);
     QTest::mouseClick(ControlWidget(MainWindow, "单选框1"), Qt::LeftButton);
     for (const char *box : {"编辑框答案", "编辑框题数"}) {
         SetDisabled(box, false);

@@ -1,6 +1,6 @@
 #include "practice/answering.h"
 
-#include "app/globals.h"
+#include "app/state/globals.h"
 #include "practice/main_controls.h"
 #include "practice/question.h"
 #include "practice/view_state.h"
@@ -9,6 +9,15 @@
 namespace {
 
 constexpr int EnterKey = 13;
+
+// The tally, the changes left and the summary, converted once.
+const Text correctLabel = Gbk("正确：");
+const Text wrongLabel = Gbk("     错误：");
+const Text timesLabel = Gbk("次");
+const Text summaryDone = Gbk("共练习：");
+const Text summaryCorrect = Gbk("道题   正确：");
+const Text summaryWrong = Gbk("   错误：");
+const Text summaryTime = Gbk("   用时：");
 
 void PushSprite(const char *sprite)
 {
@@ -29,8 +38,7 @@ void SubmitAnswer()
         if (IsChecked("单选框2"))
             PushSprite("图片框3");
     }
-    SetCaption("标签显示计算数",
-               ConcatText({Gbk("正确："), ToText(correctCount), Gbk("     错误："), ToText(wrongCount)}));
+    SetCaption("标签显示计算数", ConcatText({correctLabel, ToText(correctCount), wrongLabel, ToText(wrongCount)}));
     NextQuestion();
     CheckPracticeComplete();
     SetText("编辑框答案", "");
@@ -56,7 +64,7 @@ void ChangeQuestionClicked()
         SubmitAnswer();
     if (IsChecked("单选框2")) {
         changesLeft = changesLeft - 1;
-        SetCaption("按钮换题", ConcatText({ToText(changesLeft), Gbk("次")}));
+        SetCaption("按钮换题", ConcatText({ToText(changesLeft), timesLabel}));
         NextQuestion();
         if (changesLeft == 0)
             SetDisabled("按钮换题", true);
@@ -72,8 +80,8 @@ void CheckPracticeComplete()
     if (!NumbersEqual(asked, graded))
         return;
     const Text summary =
-        ConcatText({Gbk("共练习："), ToText(graded), Gbk("道题   正确："), ToText(correctCount), Gbk("   错误："),
-                    ToText(wrongCount), Gbk("   用时："), CaptionOf("标签3"), CaptionOf("标签4"), CaptionOf("标签5")});
+        ConcatText({summaryDone, ToText(graded), summaryCorrect, ToText(correctCount), summaryWrong, ToText(wrongCount),
+                    summaryTime, CaptionOf("标签3"), CaptionOf("标签4"), CaptionOf("标签5")});
     ShowPrompt(summary);
-    ApplyViewState(Gbk("停止"));
+    ApplyViewState(View::stopped);
 }

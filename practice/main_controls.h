@@ -4,10 +4,10 @@
 
 #include "practice/main_window.h"
 #include "services/gbk.h"
-#include "services/message_box.h"
+#include "services/window/message_box.h"
 #include "services/number.h"
 #include "services/text.h"
-#include "services/window_layer.h"
+#include "services/window/window_layer.h"
 
 // Short forms of the property reads and writes on MainWindow's controls, so
 // that each handler reads as its list of steps.
@@ -22,17 +22,17 @@ inline void SetDisabled(const char *control, bool disabled)
     WriteProperty(MainWindow, control, Property::Disabled, disabled);
 }
 
-inline void SetCaption(const char *control, const Text &caption)
+inline void SetCaption(const char *control, TextView caption)
 {
     WriteProperty(MainWindow, control, Property::Caption, caption);
 }
 
-inline void SetText(const char *control, const Text &text)
+inline void SetText(const char *control, TextView text)
 {
     WriteProperty(MainWindow, control, Property::Text, text);
 }
 
-inline void SetDescription(const char *control, const Text &description)
+inline void SetDescription(const char *control, TextView description)
 {
     WriteProperty(MainWindow, control, Property::Description, description);
 }
@@ -70,7 +70,9 @@ inline bool IsChecked(const char *control)
 }
 
 // The practice's messages: title "提示", one OK button, no icon.
-inline void ShowPrompt(const Text &message)
+inline const Text promptTitle = Gbk("提示");
+
+inline void ShowPrompt(TextView message)
 {
-    ShowMessageBox(message, 0, Gbk("提示"));
+    ShowMessageBox(message, 0, promptTitle);
 }

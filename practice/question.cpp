@@ -1,8 +1,7 @@
 #include "practice/question.h"
 
-#include "app/globals.h"
+#include "app/state/globals.h"
 #include "practice/main_controls.h"
-#include "services/gbk.h"
 #include "services/random.h"
 
 namespace {
@@ -48,21 +47,21 @@ void NextQuestion()
     DrawBothOperands();
 
     if (k == Addition) {
-        SetCaption("标签符号", "+");
+        SetCaption("标签符号", SignShown(Addition));
         expectedAnswer = TruncateToInteger(Operand("标签数1") + Operand("标签数2"));
     }
     if (k == Subtraction) {
-        SetCaption("标签符号", "-");
+        SetCaption("标签符号", SignShown(Subtraction));
         while (!NumberNotLess(Operand("标签数1"), Operand("标签数2")))
             DrawBothOperands();
         expectedAnswer = TruncateToInteger(Operand("标签数1") - Operand("标签数2"));
     }
     if (k == Multiplication) {
-        SetCaption("标签符号", Gbk("×"));
+        SetCaption("标签符号", SignShown(Multiplication));
         expectedAnswer = TruncateToInteger(Operand("标签数1") * Operand("标签数2"));
     }
     if (k == Division) {
-        SetCaption("标签符号", Gbk("÷"));
+        SetCaption("标签符号", SignShown(Division));
         while (!DividesEvenly(Operand("标签数1"), Operand("标签数2")))
             DrawBothOperands();
         expectedAnswer = TruncateToInteger(Operand("标签数1") / Operand("标签数2"));

@@ -1,47 +1,55 @@
 #include "practice/start_stop.h"
 
-#include "app/globals.h"
+#include "app/state/globals.h"
 #include "practice/main_controls.h"
 #include "practice/question.h"
 #include "practice/view_state.h"
 #include "services/gbk.h"
 
+namespace {
+
+// The prompts, converted once.
+const Text chooseModePrompt = Gbk("请选择要练习的模式");
+const Text typeCountPrompt = Gbk("请输入要练习的题数");
+
+}  // namespace
+
 void FreeModeClicked()
 {
-    ApplyViewState(Gbk("单选框1.选中"));
+    ApplyViewState(View::freeModeChosen);
 }
 
 void ContestModeClicked()
 {
-    ApplyViewState(Gbk("单选框2.选中"));
+    ApplyViewState(View::contestModeChosen);
 }
 
 void StartClicked()
 {
     if (!IsChecked("单选框1") && !IsChecked("单选框2")) {
-        ShowPrompt(Gbk("请选择要练习的模式"));
+        ShowPrompt(chooseModePrompt);
         return;
     }
     if (IsChecked("单选框1")) {
         if (CompareText(TextOf("编辑框题数"), "") != 0) {
-            ApplyViewState(Gbk("单选框1.选中"));
+            ApplyViewState(View::freeModeChosen);
             NextQuestion();
-            ApplyViewState(Gbk("开始计算"));
+            ApplyViewState(View::runStarted);
         } else {
-            ShowPrompt(Gbk("请输入要练习的题数"));
+            ShowPrompt(typeCountPrompt);
             SetInputFocus(MainWindow, "编辑框题数");
         }
     }
     if (IsChecked("单选框2")) {
-        ApplyViewState(Gbk("单选框2.选中"));
+        ApplyViewState(View::contestModeChosen);
         SetPeriod("时钟小怪物", (*racePeriods)(MonsterTimer));
         SetPeriod("时钟马里奥", (*racePeriods)(PlayerTimer));
         NextQuestion();
-        ApplyViewState(Gbk("开始计算"));
+        ApplyViewState(View::runStarted);
     }
 }
 
 void StopClicked()
 {
-    ApplyViewState(Gbk("停止"));
+    ApplyViewState(View::stopped);
 }

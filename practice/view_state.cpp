@@ -1,13 +1,24 @@
 #include "practice/view_state.h"
 
-#include "app/globals.h"
+#include "app/state/globals.h"
 #include "practice/main_controls.h"
 #include "services/gbk.h"
 #include "services/number.h"
 #include "services/random.h"
-#include "services/window_layer.h"
+#include "services/window/window_layer.h"
+
+const Text View::initial = Gbk("初始");
+const Text View::freeModeChosen = Gbk("单选框1.选中");
+const Text View::runStarted = Gbk("开始计算");
+const Text View::stopped = Gbk("停止");
+const Text View::contestModeChosen = Gbk("单选框2.选中");
 
 namespace {
+
+// The captions the views write, converted once.
+const Text changeQuestionCaption = Gbk("换题");
+const Text timesLabel = Gbk("次");
+const Text tallyAtStop = Gbk("正确：0     错误：0");
 
 // Each view is a list of steps in the order they happen: the order shows,
 // since clearing the answer box raises its text-changed event.
@@ -35,7 +46,7 @@ void FreeModeChosen()
     SetVisible("标签8", false);
     SetVisible("标签2", false);
     SetVisible("滑块条1", false);
-    SetCaption("按钮换题", Gbk("换题"));
+    SetCaption("按钮换题", changeQuestionCaption);
     SetDisabled("按钮停止", true);
     SetDisabled("按钮确定", true);
     SetDisabled("按钮换题", true);
@@ -61,7 +72,7 @@ void Stopped()
     SetCaption("标签数2", "N");
     SetCaption("标签符号", "?");
     SetDescription("编辑框答案", "");
-    SetCaption("标签显示计算数", Gbk("正确：0     错误：0"));
+    SetCaption("标签显示计算数", tallyAtStop);
     SetText("编辑框答案", "");
     SetDisabled("分组框1", false);
     SetDisabled("滑块条1", false);
@@ -93,7 +104,7 @@ void ContestModeChosen()
     SetVisible("标签2", true);
     SetVisible("滑块条1", true);
     changesLeft = 3;
-    SetCaption("按钮换题", ConcatText({ToText(changesLeft), Gbk("次")}));
+    SetCaption("按钮换题", ConcatText({ToText(changesLeft), timesLabel}));
     SetDisabled("按钮停止", true);
     SetDisabled("按钮确定", true);
     SetDisabled("按钮换题", false);
@@ -102,6 +113,21 @@ void ContestModeChosen()
     const double position = ReadInteger(MainWindow, "滑块条1", Property::Position);
     (*racePeriods)(MonsterTimer) = TruncateToInteger(700 - position);
 }
+
+// Each view's name with its steps, in the order ApplyViewState compares them.
+struct ViewSteps {
+    const Text &name;
+    void (*steps)();
+};
+// clang-format off
+const ViewSteps views[] = {
+    {View::initial, Initial},
+    {View::freeModeChosen, FreeModeChosen},
+    {View::runStarted, RunStarted},
+    {View::stopped, Stopped},
+    {View::contestModeChosen, ContestModeChosen},
+};
+// clang-format on
 
 }  // namespace
 
@@ -112,20 +138,13 @@ void MainWindowCreated()
     (*numberRange)(LargestOperand) = 50;
     for (Operator op : allOperators)
         (*operatorEnabled)(op) = 1;
-    ApplyViewState(Gbk("初始"));
+    ApplyViewState(View::initial);
 }
 
 void ApplyViewState(const Text &state)
 {
     // Every name is compared, as the views are distinct at most one matches.
-    if (CompareText(state, Gbk("初始")) == 0)
-        Initial();
-    if (CompareText(state, Gbk("单选框1.选中")) == 0)
-        FreeModeChosen();
-    if (CompareText(state, Gbk("开始计算")) == 0)
-        RunStarted();
-    if (CompareText(state, Gbk("停止")) == 0)
-        Stopped();
-    if (CompareText(state, Gbk("单选框2.选中")) == 0)
-        ContestModeChosen();
+    for (const ViewSteps &view : views)
+        if (CompareText(state, view.name) == 0)
+            view.steps();
 }

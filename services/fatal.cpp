@@ -36,7 +36,7 @@ bool g_outOfMemory = false;
     std::_Exit(-1);
 }
 
-void WriteToStandardError(std::string_view gbkMessage)
+void WriteToStandardError(TextView gbkMessage)
 {
     const QByteArray utf8 = ToQString(gbkMessage).toUtf8();
     std::fprintf(stderr, "zorvik: %s\n", utf8.constData());
@@ -49,7 +49,7 @@ void InstallFatalMessageShower(FatalMessageShower shower)
     g_shower = shower;
 }
 
-void StopWithRuntimeError(std::string_view gbkMessage)
+void StopWithRuntimeError(TextView gbkMessage)
 {
     // Showing the message may itself run out of memory, and a text it builds
     // would stop here again: a stop from inside the showing, or a showing
@@ -85,5 +85,5 @@ void StopForMemory(std::size_t bytes)
     end = std::to_chars(end, end + 24, bytes).ptr;
     end = std::copy(after.begin(), after.end(), end);
     g_outOfMemory = true;
-    StopWithRuntimeError(std::string_view(message, std::size_t(end - message)));
+    StopWithRuntimeError(TextView::FromGbkBytes(std::string_view(message, std::size_t(end - message))));
 }

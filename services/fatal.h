@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "services/gbk_text.h"
+
 // The fatal-error stop: the message is shown, then the process ends at once
 // with exit code -1; the end routine never runs.
 //
@@ -10,10 +12,10 @@
 // window layer installs the one that does when it starts. Until then, and
 // whenever showing fails for want of memory, the message goes to the
 // standard error stream.
-using FatalMessageShower = void (*)(std::string_view gbkMessage);
+using FatalMessageShower = void (*)(TextView message);
 void InstallFatalMessageShower(FatalMessageShower shower);
 
-[[noreturn]] void StopWithRuntimeError(std::string_view gbkMessage);
+[[noreturn]] void StopWithRuntimeError(TextView message);
 
 // The stop's exit code -1 as the parent process reads it: POSIX keeps only
 // its low eight bits, Windows the whole 32-bit code.

@@ -77,10 +77,10 @@ QByteArray EncodeGbk(const QString &text)
 // a GBK byte never becomes more than one character, nor a character more
 // than two bytes.
 
-QString ToQString(std::string_view gbk)
+QString ToQString(TextView gbk)
 {
     try {
-        return DecodeGbk(gbk);
+        return DecodeGbk(std::string_view(gbk.data(), gbk.size()));
     } catch (const std::bad_alloc &) {
         StopForMemory((gbk.size() + 1) * sizeof(QChar));
     }
@@ -92,7 +92,7 @@ Text FromQString(const QString &text)
     try {
         const QByteArray bytes = EncodeGbk(text);
         asked = std::size_t(bytes.size()) + 1;
-        return Text(bytes.constData(), std::size_t(bytes.size()));
+        return Text::FromGbkBytes(std::string(bytes.constData(), std::size_t(bytes.size())));
     } catch (const std::bad_alloc &) {
         StopForMemory(asked);
     }

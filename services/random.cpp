@@ -14,10 +14,31 @@ namespace {
 thread_local std::uint32_t generatorState = 1;
 std::uint32_t seedMix = 0;
 
+constexpr std::int32_t largestOutput = 0x7FFF;
+
 std::int32_t NextRandomOutput()
 {
     generatorState = generatorState * 214013u + 2531011u;
-    return std::int32_t((generatorState >> 16) & 0x7FFF);
+    return std::int32_t((generatorState >> 16) & largestOutput);
+}
+
+// The bounds as a draw uses them: the lower one, and how far above it the
+// upper one lies.
+struct DrawBounds {
+    std::int32_t lo;
+    std::int32_t span;
+};
+
+DrawBounds BoundsOf(std::int32_t lo, std::int32_t hi)
+{
+    if (lo < 0)
+        lo = 0;
+    if (hi < 0)
+        hi = 0;
+    if (lo > hi)
+        std::swap(lo, hi);
+    // The cap keeps span + 1 within 32 bits for the bounds 0 and 2^31 - 1.
+    return {lo, hi - lo < 2147483646 ? hi - lo : 2147483646};
 }
 
 }  // namespace
@@ -50,17 +71,16 @@ void SeedRandomFromTick(std::uint32_t tickCount)
 
 std::int32_t RandomInteger(std::int32_t lo, std::int32_t hi)
 {
-    if (lo < 0)
-        lo = 0;
-    if (hi < 0)
-        hi = 0;
-    if (lo > hi)
-        std::swap(lo, hi);
-    if (lo == hi)
-        return lo;
-    // The cap keeps span + 1 within 32 bits for the bounds 0 and 2^31 - 1.
-    const std::int32_t span = hi - lo < 2147483646 ? hi - lo : 2147483646;
-    return lo + NextRandomOutput() % (span + 1);
+    const DrawBounds bounds = BoundsOf(lo, hi);
+    if (bounds.span == 0)
+        return bounds.lo;
+    return bounds.lo + NextRandomOutput() % (bounds.span + 1);
+}
+
+RandomReach ReachOfRandomInteger(std::int32_t lo, std::int32_t hi)
+{
+    const DrawBounds bounds = BoundsOf(lo, hi);
+    return {bounds.lo, bounds.lo + (bounds.span < largestOutput ? bounds.span : largestOutput)};
 }
 
 std::uint32_t RandomState()

@@ -14,6 +14,15 @@ void SeedRandomFromTick(std::uint32_t tickCount);
 // equal bounds draw nothing, and one generator output is used per call.
 std::int32_t RandomInteger(std::int32_t lo, std::int32_t hi);
 
+// What RandomInteger(lo, hi) can really give: every value from least to most.
+// One output reaches at most 32767 above the lower bound, so a wide range is
+// cut short; a guard against unusable settings asks here rather than redo it.
+struct RandomReach {
+    std::int32_t least;
+    std::int32_t most;
+};
+RandomReach ReachOfRandomInteger(std::int32_t lo, std::int32_t hi);
+
 // For tests and diagnostics.
 std::uint32_t RandomState();
 void SetRandomState(std::uint32_t state);

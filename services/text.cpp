@@ -17,7 +17,7 @@ namespace {
 // Builds a text; memory that cannot be had for it ends the program with the
 // number of bytes asked for, the terminating zero included.
 template <typename Build>
-Text NewText(std::size_t bytes, Build build)
+std::string NewBytes(std::size_t bytes, Build build)
 {
     try {
         return build();
@@ -26,6 +26,12 @@ Text NewText(std::size_t bytes, Build build)
     } catch (const std::length_error &) {
         StopForMemory(bytes);
     }
+}
+
+template <typename Build>
+Text NewText(std::size_t bytes, Build build)
+{
+    return Text::FromGbkBytes(NewBytes(bytes, build));
 }
 
 // The single ASCII byte a GBK double-byte character stands for when it is a
@@ -61,177 +67,107 @@ bool IsExponentMarker(char c)
     return c == 'e' || c == 'E' || c == 'd' || c == 'D';
 }
 
-// Walks a text as its half-width copy would read, without making the copy:
-// only the front of a typed answer is ever read, however long the text is.
-class HalfWidthReader
+// Where the run of digits that starts at `at` ends.
+std::size_t SkipDigits(const std::string &text, std::size_t at)
 {
-public:
-    explicit HalfWidthReader(std::string_view text)
-        : m_text(text)
-    {
-    }
-
-    // The next byte of the half-width copy, or 0 at its end. A double-byte
-    // character that does not map comes back as its lead byte (0x80 or
-    // more), which no number contains.
-    char Peek()
-    {
-        if (!m_filled)
-            Fill();
-        return m_pending;
-    }
-    void Next()
-    {
-        Peek();
-        m_filled = false;
-        m_consumed = m_at;
-    }
-    // Where in the text the bytes taken so far end.
-    std::size_t Consumed() const { return m_consumed; }
-
-    // Takes a run of digits and counts them. Runs of ASCII digits, the bulk
-    // of a long pasted number, are passed over without the byte-wise mapping.
-    std::size_t SkipDigits()
-    {
-        std::size_t count = 0;
-        for (;;) {
-            if (!m_filled) {
-                const std::size_t from = m_at;
-                while (m_at < m_text.size() && IsDigit(m_text[m_at]))
-                    ++m_at;
-                count += m_at - from;
-                m_consumed = m_at;
-            }
-            if (!IsDigit(Peek()))
-                return count;
-            Next();
-            ++count;
-        }
-    }
-
-private:
-    void Fill()
-    {
-        m_filled = true;
-        m_pending = 0;
-        if (m_at >= m_text.size())
-            return;
-        const auto lead = static_cast<unsigned char>(m_text[m_at]);
-        if (lead < 0x80) {
-            m_pending = char(lead);
-            ++m_at;
-        } else if (m_at + 1 >= m_text.size()) {
-            m_at = m_text.size();  // a lone lead byte at the end is dropped
-        } else {
-            const char half = HalfWidthOf(lead, static_cast<unsigned char>(m_text[m_at + 1]));
-            m_pending = half != 0 ? half : char(lead);
-            m_at += 2;
-        }
-    }
-
-    std::string_view m_text;
-    std::size_t m_at = 0;
-    std::size_t m_consumed = 0;
-    char m_pending = 0;
-    bool m_filled = false;
-};
-
-// The number as from_chars reads it: full-width forms made ASCII and the
-// exponent markers d and D written as e.
-Text AsciiNumber(std::string_view number)
-{
-    Text ascii;
-    ascii.reserve(number.size());
-    HalfWidthReader reader(number);
-    for (char c = reader.Peek(); c != 0; reader.Next(), c = reader.Peek())
-        ascii += c == 'd' || c == 'D' ? 'e' : c;
-    return ascii;
+    while (IsDigit(text[at]))
+        ++at;
+    return at;
 }
 
 // from_chars leaves alone the values beyond the largest real and below the
 // smallest subnormal; the C library in the "C" locale rounds the same way
-// and tells infinity from zero.
-double ReadOutOfRange(std::string_view number)
+// and tells infinity from zero. The number must end where the string ends.
+double ReadOutOfRange(const char *number)
 {
 #ifdef _WIN32
     static const _locale_t cLocale = _create_locale(LC_ALL, "C");
-    return _strtod_l(Text(number).c_str(), nullptr, cLocale);
+    return _strtod_l(number, nullptr, cLocale);
 #else
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    return strtod_l(Text(number).c_str(), nullptr, cLocale);
+    return strtod_l(number, nullptr, cLocale);
 #endif
 }
 
-}  // namespace
-
-Text ToHalfWidth(std::string_view text)
+// The half-width copy as bytes, which the number reader may change.
+std::string HalfWidthBytes(std::string_view text)
 {
-    return NewText(text.size() + 1, [text] {
-        Text copy;
+    return NewBytes(text.size() + 1, [text] {
+        std::string copy;
         copy.reserve(text.size());
-        for (std::size_t at = 0; at < text.size(); ++at) {
-            const auto lead = static_cast<unsigned char>(text[at]);
-            if (lead < 0x80) {
-                copy += char(lead);
-                continue;
-            }
+        std::size_t at = 0;
+        while (at < text.size()) {
+            // Runs of ASCII, a whole typed answer and most of a paste, are
+            // copied at once.
+            const auto run = std::find_if(text.begin() + long(at), text.end(),
+                                          [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+            const auto runEnd = std::size_t(run - text.begin());
+            copy.append(text.substr(at, runEnd - at));
+            at = runEnd;
             if (at + 1 >= text.size())
-                break;
-            const char trail = text[++at];
+                break;  // the end, or a lone lead byte there, which is dropped
+            const auto lead = static_cast<unsigned char>(text[at]);
+            const char trail = text[at + 1];
             if (const char half = HalfWidthOf(lead, static_cast<unsigned char>(trail)))
                 copy += half;
             else
                 copy.append({char(lead), trail});
+            at += 2;
         }
         return copy;
     });
 }
 
-double ToNumber(std::string_view text)
+}  // namespace
+
+Text ToHalfWidth(TextView text)
 {
-    // The first pass finds where the number lies in the text; the sign is
-    // kept apart, since negating a correctly rounded magnitude is exact.
-    HalfWidthReader reader(text);
-    while (IsBlank(reader.Peek()))
-        reader.Next();
-    const bool negative = reader.Peek() == '-';
-    if (negative || reader.Peek() == '+')
-        reader.Next();
-    const std::size_t start = reader.Consumed();
-    std::size_t digits = reader.SkipDigits();
-    if (reader.Peek() == '.') {
-        reader.Next();
-        digits += reader.SkipDigits();
+    return Text::FromGbkBytes(HalfWidthBytes(text.bytes()));
+}
+
+double ToNumber(TextView text)
+{
+    // The number is read from the front of the half-width copy. A string
+    // reads a zero byte at its end, which fits no part of a number, so the
+    // walk needs no bounds test. The sign is kept apart, since negating a
+    // correctly rounded magnitude is exact.
+    std::string copy = HalfWidthBytes(text.bytes());
+    std::size_t at = 0;
+    while (IsBlank(copy[at]))
+        ++at;
+    const bool negative = copy[at] == '-';
+    if (negative || copy[at] == '+')
+        ++at;
+    const std::size_t start = at;
+    at = SkipDigits(copy, at);
+    std::size_t digits = at - start;
+    if (copy[at] == '.') {
+        const std::size_t fraction = ++at;
+        at = SkipDigits(copy, at);
+        digits += at - fraction;
     }
     if (digits == 0)
         return 0.0;
-    std::size_t end = reader.Consumed();
+    std::size_t end = at;
     // An exponent marker belongs to the number only when digits follow it,
-    // so "2e" and "2e+" read 2.
-    if (IsExponentMarker(reader.Peek())) {
-        reader.Next();
-        if (reader.Peek() == '+' || reader.Peek() == '-')
-            reader.Next();
-        if (reader.SkipDigits() > 0)
-            end = reader.Consumed();
+    // so "2e" and "2e+" read 2; from_chars knows the marker only as e.
+    if (IsExponentMarker(copy[at])) {
+        const std::size_t marker = at++;
+        if (copy[at] == '+' || copy[at] == '-')
+            ++at;
+        const std::size_t exponent = at;
+        at = SkipDigits(copy, at);
+        if (at > exponent) {
+            copy[marker] = 'e';
+            end = at;
+        }
     }
-
-    // A number typed in plain ASCII with e or E is read where it stands;
-    // full-width forms or a d marker need a cleaned copy first.
-    std::string_view number = text.substr(start, end - start);
-    Text cleaned;
-    const bool plain = std::none_of(number.begin(), number.end(), [](char c) {
-        return static_cast<unsigned char>(c) >= 0x80 || c == 'd' || c == 'D';
-    });
-    if (!plain) {
-        cleaned = NewText(number.size() + 1, [number] { return AsciiNumber(number); });
-        number = cleaned;
-    }
+    copy.resize(end);
 
     double magnitude = 0.0;
-    const auto read = std::from_chars(number.data(), number.data() + number.size(), magnitude);
+    const auto read = std::from_chars(copy.data() + start, copy.data() + end, magnitude);
     if (read.ec == std::errc::result_out_of_range)
-        magnitude = ReadOutOfRange(number);
+        magnitude = ReadOutOfRange(copy.c_str() + start);
     return negative ? -magnitude : magnitude;
 }
 
@@ -239,7 +175,7 @@ Text ToText(std::int32_t value)
 {
     char digits[16];
     const auto written = std::to_chars(std::begin(digits), std::end(digits), value);
-    return NewText(std::size_t(written.ptr - digits) + 1, [&] { return Text(digits, written.ptr); });
+    return NewText(std::size_t(written.ptr - digits) + 1, [&] { return std::string(digits, written.ptr); });
 }
 
 Text ToText(double value)
@@ -264,39 +200,39 @@ Text ToText(double value)
             length += pad;
         }
     }
-    return NewText(length + 1, [&] { return Text(widened, length); });
+    return NewText(length + 1, [&] { return std::string(widened, length); });
 }
 
-Text RightText(std::string_view text, std::int32_t n)
+Text RightText(TextView text, std::int32_t n)
 {
     if (n <= 0)
         return Text();
     const std::size_t count = std::min(text.size(), std::size_t(n));
-    return NewText(count + 1, [&] { return Text(text.substr(text.size() - count)); });
+    return NewText(count + 1, [&] { return std::string(text.bytes().substr(text.size() - count)); });
 }
 
-Text ConcatText(std::initializer_list<std::string_view> pieces)
+Text ConcatText(std::initializer_list<TextView> pieces)
 {
     std::size_t total = 0;
-    for (const std::string_view piece : pieces)
+    for (const TextView piece : pieces)
         total += piece.size();
     return NewText(total + 1, [&] {
-        Text joined;
+        std::string joined;
         joined.reserve(total);
-        for (const std::string_view piece : pieces)
-            joined += piece;
+        for (const TextView piece : pieces)
+            joined += piece.bytes();
         return joined;
     });
 }
 
-std::int32_t CompareText(std::string_view a, std::string_view b)
+std::int32_t CompareText(TextView a, TextView b)
 {
     // char_traits<char> compares bytes as unsigned values, as memcmp does.
-    const int order = a.compare(b);
+    const int order = a.bytes().compare(b.bytes());
     return order < 0 ? -1 : order > 0 ? 1 : 0;
 }
 
-std::int32_t TextLength(std::string_view text)
+std::int32_t TextLength(TextView text)
 {
     return std::int32_t(std::min<std::size_t>(text.size(), INT32_MAX));
 }

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "services/gbk.h"
-#include "services/message_box.h"
-#include "services/window_layer.h"
+#include "services/window/message_box.h"
+#include "services/window/window_layer.h"
 
-Text AboutText()
+namespace {
+
+Text NoteInGbk()
 {
     const std::string lines[] = {
         " 终于写完我的第一个完整的程序",
@@ -28,7 +30,16 @@ Text AboutText()
     return Gbk(note);
 }
 
+}  // namespace
+
+Text AboutText()
+{
+    static const Text note = NoteInGbk();  // converted once
+    return note;
+}
+
 void ShowAbout()
 {
-    ShowMessageBox(AboutText(), 0, Gbk("说明"));
+    static const Text title = Gbk("说明");
+    ShowMessageBox(AboutText(), 0, title);
 }

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "app/globals.h"
+#include "app/state/globals.h"
 #include "services/number.h"
-#include "services/window_layer.h"
+#include "services/window/window_layer.h"
 #include "settings/settings_check.h"
 
 namespace {

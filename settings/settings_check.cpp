@@ -1,11 +1,11 @@
 #include "settings/settings_check.h"
 
-#include <algorithm>
 #include <string>
 
-#include "app/globals.h"
+#include "app/state/globals.h"
 #include "services/gbk.h"
-#include "services/message_box.h"
+#include "services/random.h"
+#include "services/window/message_box.h"
 
 namespace {
 
@@ -26,9 +26,6 @@ constexpr std::int64_t largestAddend = largestAnswer / 2;
 constexpr std::int64_t largestFactor = IntegerSquareRoot(largestAnswer);
 static_assert(largestAddend == 1073741823 && largestFactor == 46340);
 
-// One generator output (0 to 32767) is added to the lower bound per draw.
-constexpr std::int64_t largestGeneratorOutput = 32767;
-
 // What drawing questions would run into. Subtraction and division of
 // operands of 0 or more never leave the operands' own range, and the
 // subtraction loop always meets a pair with a >= b (a = b will do).
@@ -46,7 +43,7 @@ struct Trouble {
 // from states of either parity, so the pairs the loop draws meet one.
 Trouble TroubleWith(const OperatorChoice &enabled, std::int32_t smallest, std::int32_t largest)
 {
-    const std::int64_t reach = LargestReachableOperand(smallest, largest);
+    const std::int64_t reach = ReachOfRandomInteger(smallest, largest).most;
     return {
         .noDivisor = enabled[Division] && reach == 0,
         .additionOverflows = enabled[Addition] && reach + reach > largestAnswer,
@@ -54,11 +51,14 @@ Trouble TroubleWith(const OperatorChoice &enabled, std::int32_t smallest, std::i
     };
 }
 
+// The operators by their captions in the operator window.
 std::string OverflowingOperators(const Trouble &trouble)
 {
+    const std::string addition = FormOf(Addition).caption;
+    const std::string multiplication = FormOf(Multiplication).caption;
     if (trouble.additionOverflows && trouble.multiplicationOverflows)
-        return "加法和乘法";
-    return trouble.additionOverflows ? "加法" : "乘法";
+        return addition + "和" + multiplication;
+    return trouble.additionOverflows ? addition : multiplication;
 }
 
 // Bounds of at most this value keep every enabled operator within range.
@@ -71,7 +71,8 @@ bool AcceptUnlessRefused(const Text &refusal)
 {
     if (refusal.empty())
         return true;
-    ShowMessageBox(refusal, 0, Gbk("提示"));
+    static const Text promptTitle = Gbk("提示");
+    ShowMessageBox(refusal, 0, promptTitle);
     return false;
 }
 
@@ -83,15 +84,6 @@ OperatorChoice OperatorChoice::Stored()
     for (Operator op : allOperators)
         stored.Set(op, (*operatorEnabled)(op) != 0);
     return stored;
-}
-
-std::int32_t LargestReachableOperand(std::int32_t smallest, std::int32_t largest)
-{
-    std::int64_t lo = std::max(smallest, 0);
-    std::int64_t hi = std::max(largest, 0);
-    if (lo > hi)
-        std::swap(lo, hi);
-    return std::int32_t(lo + std::min(hi - lo, largestGeneratorOutput));
 }
 
 Text OperatorChoiceRefusal(const OperatorChoice &enabled, std::int32_t smallest, std::int32_t largest)

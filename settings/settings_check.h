@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "app/globals.h"
+#include "app/state/globals.h"
 #include "services/text.h"
 
 // Which operators may be drawn, addressed by the same operator numbers as
@@ -37,11 +37,6 @@ private:
 // explained to the child in a message box and must not be stored.
 bool AcceptOperatorChoice(const OperatorChoice &enabled);
 bool AcceptRangeChoice(std::int32_t smallest, std::int32_t largest);
-
-// The largest operand RandomInteger can really draw from the stored bounds:
-// negative bounds count as 0, swapped bounds are put right, and one draw
-// reaches at most 32767 above the lower bound.
-std::int32_t LargestReachableOperand(std::int32_t smallest, std::int32_t largest);
 
 // Why a combination cannot be drawn from, in the words each window shows the
 // child (GBK); the empty text when it can.

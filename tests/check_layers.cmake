@@ -1,30 +1,32 @@
 # Checks that every project include points down the layers, never up:
 #   app → practice → settings → window layer → services
-# The program-wide state (app/globals.h) stands on the services and may be
+# The program-wide state (app/state/) stands on the services and may be
 # included by every layer with handlers. Run as: cmake -DROOT=<source> -P ...
-set(layer_services 0)
-set(layer_state 1)
-set(layer_window 2)
-set(layer_settings 3)
-set(layer_practice 4)
-set(layer_app 5)
+
+# Each library's folder, lowest layer first. A file belongs to the deepest of
+# these folders that holds it (services/window/ before services/).
+set(layer_folders
+    services         # zorvik_services
+    app/state        # zorvik_state
+    services/window  # zorvik_window_layer
+    settings         # zorvik_settings
+    practice         # zorvik_practice
+    app              # zorvik_app
+)
 
 function(layer_of path out)
-    if(path MATCHES "^services/(text|gbk|number|random|fatal)\\.")
-        set(${out} ${layer_services} PARENT_SCOPE)
-    elseif(path MATCHES "^app/globals\\.")
-        set(${out} ${layer_state} PARENT_SCOPE)
-    elseif(path MATCHES "^services/")
-        set(${out} ${layer_window} PARENT_SCOPE)
-    elseif(path MATCHES "^settings/")
-        set(${out} ${layer_settings} PARENT_SCOPE)
-    elseif(path MATCHES "^practice/")
-        set(${out} ${layer_practice} PARENT_SCOPE)
-    elseif(path MATCHES "^app/")
-        set(${out} ${layer_app} PARENT_SCOPE)
-    else()
-        set(${out} "" PARENT_SCOPE)
-    endif()
+    set(layer "")
+    set(depth 0)
+    set(index 0)
+    foreach(folder IN LISTS layer_folders)
+        string(LENGTH "${folder}" length)
+        if(path MATCHES "^${folder}/" AND length GREATER depth)
+            set(layer ${index})
+            set(depth ${length})
+        endif()
+        math(EXPR index "${index} + 1")
+    endforeach()
+    set(${out} "${layer}" PARENT_SCOPE)
 endfunction()
 
 file(GLOB_RECURSE sources RELATIVE "${ROOT}"

@@ -13,15 +13,16 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/globals.h"
+#include "app/state/globals.h"
 #include "app/program_main.h"
 #include "practice/main_window.h"
 #include "services/fatal.h"
 #include "services/gbk.h"
-#include "services/program.h"
+#include "services/window/program.h"
 #include "services/text.h"
-#include "services/widgets/layout_window.h"
-#include "services/window_layer.h"
+#include "services/window/loaded_windows.h"
+#include "services/window/widgets/layout_window.h"
+#include "services/window/window_layer.h"
 #include "tests/support/failing_allocator.h"
 
 namespace {
@@ -193,7 +194,7 @@ int OutOfMemoryStart(void (*takeMemory)())
     return 0;
 }
 
-const Text fortyBytes(40, 'x');
+const Text fortyBytes = Text::FromGbkBytes(std::string(40, 'x'));
 
 void NoMemoryForText()
 {
@@ -215,7 +216,7 @@ void NoMemoryForArrayElements()
 void NoMemoryForPropertyRead()
 {
     LoadStartupWindow(ProbeWindow);
-    WriteProperty(ProbeWindow, "编辑框", Property::Text, Text(80, '7'));
+    WriteProperty(ProbeWindow, "编辑框", Property::Text, Text::FromGbkBytes(std::string(80, '7')));
     FailNextAllocationOf(81);
     ReadText(ProbeWindow, "编辑框", Property::Text);
 }

@@ -11,17 +11,14 @@
 
 // Handlers address controls by name, and writing left, width, visible or
 // disabled to a name no control has does nothing, by design: a mistyped
-// name would pass silently. So every control name in the handlers' sources
-// must be a row of the layout table of the window that file works on.
+// name would pass silently. Every name the window layer looks up while the
+// suite runs is checked by the tests' unknown-name hook; this scan also
+// covers the code the suite does not run. Every literal in the handlers'
+// sources that starts with the word for a control kind must be a row of the
+// layout table of the window that file works on, whatever it is passed to.
 namespace {
 
-// A literal is taken for a control name when it starts with the word for a
-// kind, or when it is what a handler passes where a control name goes, so
-// that a slip in the kind word is caught too.
 const QRegularExpression kindWord(QStringLiteral("^(标签|按钮|编辑框|单选框|选择框|分组框|滑块条|时钟|图片框|外形框)"));
-const QRegularExpression controlArgument(
-    QStringLiteral("\\b(SetVisible|SetDisabled|SetCaption|SetText|SetDescription|SetPeriod|SetLeft|LeftOf|"
-                   "CaptionOf|TextOf|IsChecked|PushSprite|Operand|DrawOperand|Step|TypedInteger)\\(\\s*$"));
 // The forms that name the window as well: the name is checked against that one.
 const QRegularExpression windowAndControl(
     QStringLiteral("\\b(WriteProperty|ReadBoolean|ReadText|ReadInteger|SetInputFocus)\\(\\s*(\\w+)\\s*,\\s*$"));
@@ -88,8 +85,7 @@ void ControlNamesTest::everyNameInTheHandlersIsAControlOfItsWindow()
                 const QString name = match.captured(1);
                 const QString before = code.left(match.capturedStart()).right(80);
                 const QRegularExpressionMatch named = windowAndControl.match(before);
-                const bool argument = named.hasMatch() || controlArgument.match(before).hasMatch();
-                if (!argument && (!kindWord.match(name).hasMatch() || notAName.match(before).hasMatch()))
+                if (!named.hasMatch() && (!kindWord.match(name).hasMatch() || notAName.match(before).hasMatch()))
                     continue;
                 const WindowLayout *layout = named.hasMatch() ? LayoutNamed(named.captured(2)) : LayoutOf(folder, file);
                 const QString where =
@@ -108,7 +104,7 @@ void ControlNamesTest::everyNameInTheHandlersIsAControlOfItsWindow()
     // The scan itself: names each window's handlers are known to use.
     QVERIFY(found["MainWindow"].contains("图片框1"));
     QVERIFY(found["MainWindow"].contains("时钟计时器"));
-    QVERIFY(found["OperatorWindow"].contains("选择框除"));
+    QVERIFY(found["OperatorWindow"].contains("按钮确定"));  // its boxes are named by the operator table
     QVERIFY(found["RangeWindow"].contains("编辑框2"));
 }
 

@@ -8,13 +8,13 @@
 
 #include <cmath>
 
-#include "app/globals.h"
+#include "app/state/globals.h"
 #include "practice/answering.h"
 #include "practice/clock.h"
 #include "practice/main_controls.h"
 #include "practice/question.h"
 #include "practice/view_state.h"
-#include "services/widgets/layout_window.h"
+#include "services/window/widgets/layout_window.h"
 #include "services/gbk.h"
 #include "tests/support/announcement_log.h"
 #include "tests/support/main_window_fixture.h"
@@ -289,10 +289,10 @@ void FreeModeTest::stopResetsTallyClockAndQuestion()
 void FreeModeTest::stopTwiceLooksLikeStopOnce()
 {
     StartFreeRun("9");
-    ApplyViewState(Gbk("停止"));
+    ApplyViewState(View::stopped);
     const QString tally = CaptionShown("标签显示计算数");
     const bool okUsable = Usable("按钮确定");
-    ApplyViewState(Gbk("停止"));
+    ApplyViewState(View::stopped);
     QCOMPARE(CaptionShown("标签显示计算数"), tally);
     QCOMPARE(Usable("按钮确定"), okUsable);
     QVERIFY(Usable("按钮开始"));

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "app/globals.h"
+#include "app/state/globals.h"
 #include "practice/main_controls.h"
 #include "practice/question.h"
 #include "services/gbk.h"
@@ -115,7 +115,7 @@ void QuestionTest::signsAreOneOrTwoGbkBytes()
         NextQuestion();
         signs.insert(CaptionOf("标签符号"));
     }
-    QCOMPARE(signs, (std::set<Text>{"+", "-", Gbk("×"), Gbk("÷")}));
+    QCOMPARE(signs, (std::set<Text>{Text("+"), Text("-"), Gbk("×"), Gbk("÷")}));
     QCOMPARE(Gbk("×").size(), std::size_t(2));
 }
 

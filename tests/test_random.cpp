@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <cstdint>
 #include <thread>
 
 namespace {
@@ -24,6 +26,17 @@ private:
     std::uint32_t m_state = RandomState();
     std::uint32_t m_mix = SeedMix();
 };
+
+// The generator state after which the next output is `output`: the output is
+// bits 16-30 of state * 214013 + 2531011, and 214013 is odd, so invertible.
+std::uint32_t StateBeforeOutput(std::uint32_t output)
+{
+    constexpr std::uint32_t multiplier = 214013u;
+    std::uint32_t inverse = multiplier;
+    for (int i = 0; i < 5; ++i)
+        inverse *= 2u - multiplier * inverse;
+    return ((output << 16) - 2531011u) * inverse;
+}
 
 }  // namespace
 
@@ -51,6 +64,12 @@ private slots:
 
     // One 15-bit output per call: a wide range never reaches past lo + 32767.
     void wideRangeReachesOnlyFifteenBits();
+
+    // The settings guard's limits rest on the reach; it must be what
+    // RandomInteger really gives over all of its 32768 generator outputs, or
+    // a refusal would be too strict or a hang or overflow would slip through.
+    void reachIsWhatRandomIntegerGives_data();
+    void reachIsWhatRandomIntegerGives();
 };
 
 void TestRandom::unseededGeneratorGivesTheClassicSequence()
@@ -173,6 +192,50 @@ void TestRandom::wideRangeReachesOnlyFifteenBits()
     for (int i = 0; i < 200000; ++i)
         highest = std::max(highest, RandomInteger(1, 100000));
     QCOMPARE(highest, 32768);
+}
+
+void TestRandom::reachIsWhatRandomIntegerGives_data()
+{
+    QTest::addColumn<std::int32_t>("lo");
+    QTest::addColumn<std::int32_t>("hi");
+    QTest::addColumn<std::int32_t>("least");
+    QTest::addColumn<std::int32_t>("most");
+
+    QTest::newRow("defaults") << 1 << 50 << 1 << 50;
+    QTest::newRow("equal bounds") << 7 << 7 << 7 << 7;
+    QTest::newRow("swapped bounds") << 50 << 1 << 1 << 50;
+    QTest::newRow("negative lower bound counts as 0") << -10 << 10 << 0 << 10;
+    QTest::newRow("both negative") << -5 << -1 << 0 << 0;
+    QTest::newRow("negative upper bound swaps with the lower") << 5 << -3 << 0 << 5;
+    QTest::newRow("span of exactly 32767") << 0 << 32767 << 0 << 32767;
+    QTest::newRow("span of 32768 reaches one less") << 0 << 32768 << 0 << 32767;
+    QTest::newRow("span far above 32767") << 20000 << 100000 << 20000 << 52767;
+    QTest::newRow("whole 32-bit range") << INT32_MIN << INT32_MAX << 0 << 32767;
+    QTest::newRow("top value alone") << INT32_MAX << INT32_MAX << INT32_MAX << INT32_MAX;
+    QTest::newRow("swapped near the top") << INT32_MAX << 2147400000 << 2147400000 << 2147432767;
+}
+
+void TestRandom::reachIsWhatRandomIntegerGives()
+{
+    QFETCH(std::int32_t, lo);
+    QFETCH(std::int32_t, hi);
+    QFETCH(std::int32_t, least);
+    QFETCH(std::int32_t, most);
+    GeneratorGuard guard;
+
+    const RandomReach reach = ReachOfRandomInteger(lo, hi);
+    QCOMPARE(reach.least, least);
+    QCOMPARE(reach.most, most);
+    std::int32_t drawnLeast = INT32_MAX;
+    std::int32_t drawnMost = INT32_MIN;
+    for (std::uint32_t output = 0; output <= 32767; ++output) {
+        SetRandomState(StateBeforeOutput(output));
+        const std::int32_t drawn = RandomInteger(lo, hi);
+        drawnLeast = std::min(drawnLeast, drawn);
+        drawnMost = std::max(drawnMost, drawn);
+    }
+    QCOMPARE(drawnLeast, least);
+    QCOMPARE(drawnMost, most);
 }
 
 QTEST_GUILESS_MAIN(TestRandom)

@@ -12,10 +12,12 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/globals.h"
+#include "app/state/globals.h"
 #include "practice/question.h"
 #include "services/gbk.h"
-#include "services/widgets/layout_window.h"
+#include "services/random.h"
+#include "services/window/loaded_windows.h"
+#include "services/window/widgets/layout_window.h"
 #include "settings/about_box.h"
 #include "settings/operator_window.h"
 #include "settings/range_window.h"
@@ -28,14 +30,6 @@ namespace {
 
 const QString operatorItem = QStringLiteral("设置运算符号");
 const QString rangeItem = QStringLiteral("设置数值范围");
-
-// The operator window's box for each operator.
-constexpr std::array<std::pair<Operator, const char *>, 4> operatorBoxes{{
-    {Addition, "选择框加"},
-    {Subtraction, "选择框减"},
-    {Multiplication, "选择框乘"},
-    {Division, "选择框除"},
-}};
 
 void ChooseMenuItem(const QString &item)
 {
@@ -79,16 +73,16 @@ QLineEdit *RangeBox(const char *name)
 OperatorChoice TickedBoxes()
 {
     OperatorChoice ticked;
-    for (const auto &[op, name] : operatorBoxes)
-        ticked.Set(op, OperatorBox(name)->isChecked());
+    for (const OperatorForm &form : operatorForms)
+        ticked.Set(form.op, OperatorBox(form.checkBox)->isChecked());
     return ticked;
 }
 
 void TickOnly(const OperatorChoice &choice)
 {
-    for (const auto &[op, name] : operatorBoxes)
-        if (OperatorBox(name)->isChecked() != choice[op])
-            QTest::mouseClick(OperatorBox(name), Qt::LeftButton);
+    for (const OperatorForm &form : operatorForms)
+        if (OperatorBox(form.checkBox)->isChecked() != choice[form.op])
+            QTest::mouseClick(OperatorBox(form.checkBox), Qt::LeftButton);
 }
 
 void TypeOver(QLineEdit *box, const QString &text)
@@ -586,14 +580,13 @@ void SettingsTest::acceptedEdgeSettingsDrawEveryQuestion()
     const QPair<int, int> range = StoredRange();
     QCOMPARE(range, qMakePair(smallestText.toInt(), largestText.toInt()));
 
-    const std::int64_t lowest = std::min(std::max(range.first, 0), std::max(range.second, 0));
-    const std::int64_t reach = LargestReachableOperand(range.first, range.second);
+    const RandomReach reach = ReachOfRandomInteger(range.first, range.second);
     for (int i = 0; i < 1000; ++i) {
         NextQuestion();
         const std::int64_t a = CaptionShown("标签数1").toLongLong();
         const std::int64_t b = CaptionShown("标签数2").toLongLong();
-        QVERIFY(a >= lowest && a <= reach);
-        QVERIFY(b >= lowest && b <= reach);
+        QVERIFY(a >= reach.least && a <= reach.most);
+        QVERIFY(b >= reach.least && b <= reach.most);
         const QString sign = CaptionShown("标签符号");
         QVERIFY2(sign.size() == 1 && SignsOf(operators).contains(sign), qPrintable(sign));
         std::int64_t result = 0;
@@ -658,7 +651,7 @@ void SettingsTest::aboutNoteToTheByte()
                               "邮箱：zorvik@example.org\r\n"
                               "\r\n"
                               "                                           2012.05.05");
-    QCOMPARE(QByteArray::fromStdString(AboutText()), QByteArray::fromStdString(expected));
+    QCOMPARE(QByteArray::fromStdString(AboutText().bytes()), QByteArray::fromStdString(expected.bytes()));
 
     MessageBoxLog log;
     bool plainBox = false;

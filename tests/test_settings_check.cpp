@@ -4,22 +4,10 @@
 #include <cstdint>
 
 #include "services/gbk.h"
-#include "services/random.h"
 #include "settings/settings_check.h"
 #include "tests/support/operator_choice.h"
 
 namespace {
-
-// The generator state after which the next output is `output`: the output is
-// bits 16-30 of state * 214013 + 2531011, and 214013 is odd, so invertible.
-std::uint32_t StateBeforeOutput(std::uint32_t output)
-{
-    constexpr std::uint32_t multiplier = 214013u;
-    std::uint32_t inverse = multiplier;
-    for (int i = 0; i < 5; ++i)
-        inverse *= 2u - multiplier * inverse;
-    return ((output << 16) - 2531011u) * inverse;
-}
 
 const QString noOperator = QStringLiteral("请至少选择一种运算符号。");
 const QString noDivisorForOperators =
@@ -46,51 +34,11 @@ class SettingsCheckTest : public QObject
     Q_OBJECT
 
 private slots:
-    void reachMatchesRandomInteger_data();
-    void reachMatchesRandomInteger();
     void operatorChoice_data();
     void operatorChoice();
     void rangeChoice_data();
     void rangeChoice();
 };
-
-// Every limit rests on the largest operand a draw can give; it must be what
-// RandomInteger really gives over all of its 32768 generator outputs, or a
-// refusal would be too strict or a hang or overflow would slip through.
-void SettingsCheckTest::reachMatchesRandomInteger_data()
-{
-    QTest::addColumn<std::int32_t>("smallest");
-    QTest::addColumn<std::int32_t>("largest");
-    QTest::addColumn<std::int32_t>("reach");
-
-    QTest::newRow("defaults") << 1 << 50 << 50;
-    QTest::newRow("equal bounds") << 7 << 7 << 7;
-    QTest::newRow("swapped bounds") << 50 << 1 << 50;
-    QTest::newRow("negative lower bound counts as 0") << -10 << 10 << 10;
-    QTest::newRow("both negative") << -5 << -1 << 0;
-    QTest::newRow("negative upper bound swaps with the lower") << 5 << -3 << 5;
-    QTest::newRow("span of exactly 32767") << 0 << 32767 << 32767;
-    QTest::newRow("span of 32768 reaches one less") << 0 << 32768 << 32767;
-    QTest::newRow("span far above 32767") << 20000 << 100000 << 52767;
-    QTest::newRow("whole 32-bit range") << INT32_MIN << INT32_MAX << 32767;
-    QTest::newRow("top value alone") << INT32_MAX << INT32_MAX << INT32_MAX;
-    QTest::newRow("swapped near the top") << INT32_MAX << 2147400000 << 2147432767;
-}
-
-void SettingsCheckTest::reachMatchesRandomInteger()
-{
-    QFETCH(std::int32_t, smallest);
-    QFETCH(std::int32_t, largest);
-    QFETCH(std::int32_t, reach);
-
-    QCOMPARE(LargestReachableOperand(smallest, largest), reach);
-    std::int32_t drawnMax = INT32_MIN;
-    for (std::uint32_t output = 0; output <= 32767; ++output) {
-        SetRandomState(StateBeforeOutput(output));
-        drawnMax = std::max(drawnMax, RandomInteger(smallest, largest));
-    }
-    QCOMPARE(drawnMax, reach);
-}
 
 // The operator window refuses a choice that would hang or overflow with the
 // range as it stands, and nothing else.

@@ -23,7 +23,7 @@ struct Stopped {
     Text message;
 };
 
-void ThrowMessage(std::string_view gbkMessage)
+void ThrowMessage(TextView gbkMessage)
 {
     throw Stopped{Text(gbkMessage)};
 }
@@ -33,9 +33,15 @@ QByteArray Bytes(const Text &text)
     return QByteArray(text.data(), qsizetype(text.size()));
 }
 
-std::string_view View(const QByteArray &bytes)
+TextView View(const QByteArray &bytes)
 {
-    return std::string_view(bytes.constData(), std::size_t(bytes.size()));
+    return TextView::FromGbkBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+}
+
+// Bytes built by the test, taken as the GBK text they are.
+TextView View(const std::string &bytes)
+{
+    return TextView::FromGbkBytes(bytes);
 }
 
 QByteArray GbkBytes(const char *utf8)
@@ -246,12 +252,12 @@ void TestText::toNumberReadsTheFrontOfTheText()
 void TestText::toNumberReadsLongTexts()
 {
     const std::size_t megabyte = 1 << 20;
-    QCOMPARE(ToNumber(std::string(megabyte, '0') + "1.5"), 1.5);
-    QCOMPARE(ToNumber("1." + std::string(megabyte, '0') + "1"), 1.0);
-    QVERIFY(std::isinf(ToNumber(std::string(megabyte, '9'))));
-    QCOMPARE(ToNumber("0." + std::string(megabyte, '0') + "1e1048578"), 10.0);
-    QCOMPARE(ToNumber(std::string(megabyte, 'x')), 0.0);
-    QCOMPARE(ToNumber(FullWidth(std::string(megabyte / 2, '7'))), ReferenceRead(std::string(megabyte / 2, '7')));
+    QCOMPARE(ToNumber(View(std::string(megabyte, '0') + "1.5")), 1.5);
+    QCOMPARE(ToNumber(View("1." + std::string(megabyte, '0') + "1")), 1.0);
+    QVERIFY(std::isinf(ToNumber(View(std::string(megabyte, '9')))));
+    QCOMPARE(ToNumber(View("0." + std::string(megabyte, '0') + "1e1048578")), 10.0);
+    QCOMPARE(ToNumber(View(std::string(megabyte, 'x'))), 0.0);
+    QCOMPARE(ToNumber(View(FullWidth(std::string(megabyte / 2, '7')))), ReferenceRead(std::string(megabyte / 2, '7')));
 }
 
 void TestText::toNumberAgreesWithStrtod()
@@ -313,7 +319,7 @@ void TestText::toNumberAgreesWithStrtod()
             typed = FullWidth(typed);
 
         const double expected = ReferenceRead(asRead);
-        const double read = ToNumber(typed);
+        const double read = ToNumber(View(typed));
         QVERIFY2(SameReal(read, expected),
                  QByteArray("\"") + typed.c_str() + "\" read " + Describe(read) + ", strtod " + Describe(expected));
     }
@@ -412,7 +418,7 @@ void TestText::realsShowAsPrintfDoes()
         values.push_back(double(random() % 100000) / 3.0);
     }
     for (const double value : values)
-        QCOMPARE(ToText(value), ReferenceShow(value));
+        QCOMPARE(Bytes(ToText(value)), QByteArray::fromStdString(ReferenceShow(value)));
 }
 
 void TestText::commaLocaleChangesNothing()
@@ -430,8 +436,8 @@ void TestText::commaLocaleChangesNothing()
     QVERIFY(commaPoint);
     QCOMPARE(read, 3.5);
     QCOMPARE(readComma, 3.0);
-    QCOMPARE(shown, "2.5");
-    QCOMPARE(shownExponent, "-1.5e-007");
+    QCOMPARE(Bytes(shown), QByteArray("2.5"));
+    QCOMPARE(Bytes(shownExponent), QByteArray("-1.5e-007"));
 }
 
 void TestText::rightTextKeepsTheLastBytes_data()
@@ -460,10 +466,10 @@ void TestText::rightTextKeepsTheLastBytes()
 
 void TestText::concatJoinsInOrderAndSkipsAbsent()
 {
-    QCOMPARE(ConcatText({"0", ""}), "0");
-    QCOMPARE(ConcatText({"", ""}), "");
-    QCOMPARE(ConcatText({"a", "", "b", "c"}), "abc");
-    QCOMPARE(ConcatText({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}), "12345678910");
+    QCOMPARE(Bytes(ConcatText({"0", ""})), QByteArray("0"));
+    QCOMPARE(Bytes(ConcatText({"", ""})), QByteArray(""));
+    QCOMPARE(Bytes(ConcatText({"a", "", "b", "c"})), QByteArray("abc"));
+    QCOMPARE(Bytes(ConcatText({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"})), QByteArray("12345678910"));
     QCOMPARE(Bytes(ConcatText({Gbk("共"), "12", Gbk("题")})), GbkBytes("共12题"));
 }
 
@@ -523,13 +529,13 @@ void TestText::missingMemoryStopsWithTheByteCount()
         FailNextAllocationOf(std::size_t(bytes));
         switch (operation) {
         case 0:
-            ConcatText({twenty, twenty});
+            ConcatText({View(twenty), View(twenty)});
             break;
         case 1:
-            RightText(forty, 30);
+            RightText(View(forty), 30);
             break;
         case 2:
-            ToHalfWidth(forty);
+            ToHalfWidth(View(forty));
             break;
         default:
             ToText(-1.234567890123e-300);

@@ -10,10 +10,11 @@
 #include <cstdint>
 
 #include "services/gbk.h"
-#include "services/message_box.h"
-#include "services/program.h"
-#include "services/widgets/layout_window.h"
-#include "services/window_layer.h"
+#include "services/window/message_box.h"
+#include "services/window/program.h"
+#include "services/window/loaded_windows.h"
+#include "services/window/widgets/layout_window.h"
+#include "services/window/window_layer.h"
 #include "tests/support/modal_helpers.h"
 
 // A window of our own with a control of each kind and handlers that only
@@ -198,6 +199,14 @@ void clickThroughWindowSystem(QWidget *target)
     QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, target->mapTo(top, target->rect().center()));
 }
 
+QStringList g_unknownNames;
+
+void RecordUnknownName(std::string_view window, std::string_view control)
+{
+    g_unknownNames << QString::fromUtf8(window.data(), qsizetype(window.size())) + '/'
+                          + QString::fromUtf8(control.data(), qsizetype(control.size()));
+}
+
 }  // namespace
 
 class WindowLayerTest : public QObject
@@ -225,6 +234,11 @@ private slots:
     void messageBoxIsPlainAndOwnedByNoWindow();
     void placeKeepsTheFrameCornerOnTheScreen_data();
     void placeKeepsTheFrameCornerOnTheScreen();
+
+    // A name no control has changes nothing where the program allows it,
+    // but reaches the unknown-name hook, through which the tests catch a
+    // slip in any name; the window's own name and real controls do not.
+    void unknownNamesReachTheHookAndChangeNothing();
 };
 
 void WindowLayerTest::init()
@@ -621,6 +635,28 @@ void WindowLayerTest::placeKeepsTheFrameCornerOnTheScreen()
     QFETCH(QPoint, topLeft);
 
     QCOMPARE(CentredTopLeft(available, outer), topLeft);
+}
+
+void WindowLayerTest::unknownNamesReachTheHookAndChangeNothing()
+{
+    g_unknownNames.clear();
+    InstallUnknownNameHook(RecordUnknownName);
+    WriteProperty(TestWindow, "按钮", Property::Visible, 1);
+    ReadInteger(TestWindow, TestWindow.name, Property::Width);
+    QVERIFY(ControlWidget(TestWindow, "编辑框"));
+    QVERIFY(g_unknownNames.isEmpty());
+
+    WriteProperty(TestWindow, "按扭", Property::Visible, 0);
+    WriteProperty(TestWindow, "标签九", Property::Left, 5);
+    QCOMPARE(ReadInteger(TestWindow, "滑块", Property::Width), 0);
+    QVERIFY(!ReadBoolean(TestWindow, "选择", Property::Disabled));
+    QVERIFY(!ControlWidget(TestWindow, "编辑"));
+    InstallUnknownNameHook(nullptr);
+
+    const QString window = QString::fromUtf8(TestWindow.name);
+    QCOMPARE(g_unknownNames,
+             (QStringList{window + "/按扭", window + "/标签九", window + "/滑块", window + "/选择", window + "/编辑"}));
+    QVERIFY(LoadedWindow(TestWindow)->isVisible());
 }
 
 QTEST_MAIN(WindowLayerTest)

@@ -12,7 +12,7 @@
 
 namespace {
 
-void Require(bool holds, const char *what, std::string_view text)
+void Require(bool holds, const char *what, TextView text)
 {
     if (holds)
         return;
@@ -29,12 +29,12 @@ bool SameReal(double a, double b)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const std::string_view text(reinterpret_cast<const char *>(data), size);
+    const TextView text = TextView::FromGbkBytes(std::string_view(reinterpret_cast<const char *>(data), size));
     const double number = ToNumber(text);
     Require(!std::isnan(number), "not a number", text);
 
-    // ToNumber reads the half-width form without building it; reading the
-    // built copy must give the very same real.
+    // ToNumber reads the half-width form; that form is final, and reading it
+    // must give the very same real.
     const Text halfWidth = ToHalfWidth(text);
     Require(halfWidth.size() <= size, "half-width copy grew", text);
     Require(ToHalfWidth(halfWidth) == halfWidth, "half-width copy changed again", text);
@@ -42,9 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // A text of nothing but ASCII digits is read exactly as the C library
     // reads it.
-    if (size > 0 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    if (size > 0
+        && std::all_of(text.bytes().begin(), text.bytes().end(), [](char c) { return c >= '0' && c <= '9'; })) {
         static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-        const std::string copy(text);
+        const std::string copy(text.bytes());
         Require(SameReal(strtod_l(copy.c_str(), nullptr, cLocale), number), "digits differ from strtod", text);
     }
 

@@ -10,14 +10,31 @@
 #include <QTimer>
 #include <QTest>
 
-#include "app/globals.h"
+#include "app/state/globals.h"
 #include "practice/main_window.h"
-#include "services/program.h"
-#include "services/widgets/layout_window.h"
-#include "services/window_layer.h"
+#include "services/window/program.h"
+#include "services/window/loaded_windows.h"
+#include "services/window/widgets/layout_window.h"
+#include "services/window/window_layer.h"
+#include "tests/support/operator_choice.h"
+
+namespace {
+
+// A name the window layer cannot find is a slip, whichever helper passed it
+// and whichever window it was meant for: the test that ran it fails.
+void FailOnUnknownName(std::string_view window, std::string_view control)
+{
+    const QString message = QStringLiteral("no control named \"%1\" in %2")
+                                .arg(QString::fromUtf8(control.data(), qsizetype(control.size())),
+                                     QString::fromUtf8(window.data(), qsizetype(window.size())));
+    QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+}
+
+}  // namespace
 
 void LoadFreshMainWindow()
 {
+    InstallUnknownNameHook(FailOnUnknownName);
     UnloadMainWindow();
     changesLeft = expectedAnswer = correctCount = wrongCount = 0;
     elapsedMinutes = elapsedSeconds = 0;
@@ -60,13 +77,16 @@ long long AnswerShown()
 {
     const long long a = CaptionShown("标签数1").toLongLong();
     const long long b = CaptionShown("标签数2").toLongLong();
-    const QString sign = CaptionShown("标签符号");
-    if (sign == "+")
+    switch (OperatorOfSign(CaptionShown("标签符号")).value_or(Division)) {
+    case Addition:
         return a + b;
-    if (sign == "-")
+    case Subtraction:
         return a - b;
-    if (sign == "×")
+    case Multiplication:
         return a * b;
+    case Division:
+        break;
+    }
     return a / b;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include <QMetaType>
 #include <QString>
 
-#include "app/globals.h"
+#include "app/state/globals.h"
 #include "settings/settings_check.h"
 
 // The tests name operators the way the program does: a data column holds an
@@ -25,20 +26,13 @@ inline void StoreChoice(const OperatorChoice &choice, std::int32_t flag = 1)
         (*operatorEnabled)(op) = choice[op] ? flag : 0;
 }
 
-// The sign a question shows for an operator.
-inline QString SignOf(Operator op)
+// The operator a question's sign stands for, by the program's operator table.
+inline std::optional<Operator> OperatorOfSign(const QString &sign)
 {
-    switch (op) {
-    case Addition:
-        return QStringLiteral("+");
-    case Subtraction:
-        return QStringLiteral("-");
-    case Multiplication:
-        return QStringLiteral("×");
-    case Division:
-        break;
-    }
-    return QStringLiteral("÷");
+    for (const OperatorForm &form : operatorForms)
+        if (sign == QString::fromUtf8(form.sign))
+            return form.op;
+    return std::nullopt;
 }
 
 // The signs of the chosen operators in operator order, "+-×÷" for all four:
@@ -48,6 +42,6 @@ inline QString SignsOf(const OperatorChoice &choice)
     QString signs;
     for (Operator op : allOperators)
         if (choice[op])
-            signs += SignOf(op);
+            signs += QString::fromUtf8(FormOf(op).sign);
     return signs;
 }

@@ -1,4 +1,4 @@
-#include "services/message_box.h"
+#include "services/window/message_box.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -7,7 +7,7 @@
 
 namespace {
 
-QString displayText(const Text &text)
+QString displayText(TextView text)
 {
     // "\r\n" starts a new line; the toolkit wants "\n".
     return ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -21,7 +21,7 @@ void okButtonInChinese(QMessageBox &box)
 
 }  // namespace
 
-int ShowMessageBox(const Text &text, int /*style*/, const Text &title)
+int ShowMessageBox(TextView text, int /*style*/, TextView title)
 {
     QMessageBox box;
     box.setWindowTitle(ToQString(title));
@@ -35,7 +35,7 @@ int ShowMessageBox(const Text &text, int /*style*/, const Text &title)
     return 1;  // OK
 }
 
-void ShowFatalErrorBox(std::string_view gbkMessage)
+void ShowFatalErrorBox(TextView gbkMessage)
 {
     const Text text = ConcatText({Gbk("运行时出错!\r\n\r\n"), Gbk("错误信息："), gbkMessage, "\r\n"});
     QMessageBox box(QMessageBox::Critical, QStringLiteral("错误"), displayText(text), QMessageBox::Ok);

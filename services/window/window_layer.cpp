@@ -1,4 +1,4 @@
-#include "services/window_layer.h"
+#include "services/window/window_layer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,13 +12,16 @@
 #include <algorithm>
 #include <vector>
 
-#include "services/widgets/announcer.h"
-#include "services/widgets/edit_box.h"
+#include "services/window/widgets/announcer.h"
+#include "services/window/widgets/edit_box.h"
 #include "services/fatal.h"
 #include "services/gbk.h"
-#include "services/widgets/layout_window.h"
+#include "services/window/widgets/layout_window.h"
+#include "services/window/loaded_windows.h"
 
 namespace {
+
+UnknownNameHook g_unknownNameHook = nullptr;
 
 // The windows loaded now, in load order.
 std::vector<LayoutWindow *> &loadedWindows()
@@ -47,6 +50,8 @@ LayoutWindow &windowOrStop(const WindowLayout &layout)
 Control *controlFor(LayoutWindow &window, std::string_view name, Property property)
 {
     Control *control = window.find(name);
+    if (!control)
+        ReportUnknownName(window.layout(), name);
     const bool general = property == Property::Left || property == Property::Width || property == Property::Visible
                          || property == Property::Disabled;
     if (!control && !general)
@@ -101,6 +106,17 @@ void registerWindow(LayoutWindow *window)
 
 }  // namespace
 
+void InstallUnknownNameHook(UnknownNameHook hook)
+{
+    g_unknownNameHook = hook;
+}
+
+void ReportUnknownName(const WindowLayout &window, std::string_view control)
+{
+    if (g_unknownNameHook)
+        g_unknownNameHook(window.name, control);
+}
+
 LayoutWindow *BuildWindow(const WindowLayout &layout)
 {
     auto *window = new LayoutWindow(layout);
@@ -119,6 +135,8 @@ QWidget *ControlWidget(const WindowLayout &layout, std::string_view name)
 {
     LayoutWindow *window = loaded(layout);
     Control *control = window ? window->find(name) : nullptr;
+    if (window && !control)
+        ReportUnknownName(layout, name);
     return control ? control->widget : nullptr;
 }
 
@@ -218,7 +236,7 @@ void WriteProperty(const WindowLayout &layout, std::string_view name, Property p
     }
 }
 
-void WriteProperty(const WindowLayout &layout, std::string_view name, Property property, const Text &value)
+void WriteProperty(const WindowLayout &layout, std::string_view name, Property property, TextView value)
 {
     LayoutWindow &window = windowOrStop(layout);
     Control *control = controlFor(window, name, property);
@@ -243,6 +261,8 @@ void SetInputFocus(const WindowLayout &layout, std::string_view name)
 {
     LayoutWindow *window = loaded(layout);
     Control *control = window ? window->find(name) : nullptr;
+    if (window && !control)
+        ReportUnknownName(layout, name);
     if (!control || !control->widget)
         StopWithRuntimeError(Gbk("指定窗口或窗口组件不存在或尚未载入"));
     control->widget->setFocus(Qt::OtherFocusReason);

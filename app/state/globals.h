@@ -1,9 +1,10 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "app/state/operators.h"
 
 // A counted one-dimensional array of 32-bit integers, indexed from 1.
 // Every index the program uses is a constant within bounds or an operator
@@ -16,9 +17,8 @@ struct IntegerArray {
     std::int32_t &operator()(std::int32_t i) { return elements[std::size_t(i - 1)]; }
 };
 
-// The element numbers of the three arrays, named by what they stand for.
-enum Operator : std::int32_t { Addition = 1, Subtraction, Multiplication, Division };
-inline constexpr std::array<Operator, 4> allOperators{Addition, Subtraction, Multiplication, Division};
+// The element numbers of the three arrays, named by what they stand for
+// (operatorEnabled's by Operator, in operators.h).
 enum RangeBound : std::int32_t { SmallestOperand = 1, LargestOperand };
 enum RaceTimer : std::int32_t { PlayerTimer = 1, MonsterTimer };
 

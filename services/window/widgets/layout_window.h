@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "services/window_layer.h"
+#include "services/window/window_layer.h"
 
 class QAbstractButton;
 class QMenuBar;
@@ -67,12 +67,3 @@ private:
 // screen's available area: centred, but never left of or above the area, so
 // a window larger than the screen keeps its title bar and menu bar on it.
 QPoint CentredTopLeft(const QRect &available, const QSize &outer);
-
-// Builds a window and its controls from the layout, registers it as loaded
-// and raises its created event; the window is not shown yet.
-LayoutWindow *BuildWindow(const WindowLayout &layout);
-
-// The loaded window for a layout and the widget of one of its controls, or
-// nullptr; for tests and for tools that look at the windows from outside.
-LayoutWindow *LoadedWindow(const WindowLayout &layout);
-QWidget *ControlWidget(const WindowLayout &layout, std::string_view control);

@@ -1,4 +1,4 @@
-#include "services/widgets/announcer.h"
+#include "services/window/widgets/announcer.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>

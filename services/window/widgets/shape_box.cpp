@@ -1,4 +1,4 @@
-#include "services/widgets/shape_box.h"
+#include "services/window/widgets/shape_box.h"
 
 #include <QPainter>
 

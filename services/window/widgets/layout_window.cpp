@@ -1,4 +1,4 @@
-#include "services/widgets/layout_window.h"
+#include "services/window/widgets/layout_window.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -13,11 +13,12 @@
 
 #include <algorithm>
 
-#include "services/widgets/edit_box.h"
+#include "services/window/widgets/edit_box.h"
 #include "services/gbk.h"
-#include "services/widgets/keyboard_rules.h"
-#include "services/widgets/picture_box.h"
-#include "services/widgets/shape_box.h"
+#include "services/window/loaded_windows.h"
+#include "services/window/widgets/keyboard_rules.h"
+#include "services/window/widgets/picture_box.h"
+#include "services/window/widgets/shape_box.h"
 
 namespace {
 
@@ -114,6 +115,8 @@ QWidget *LayoutWindow::containerOf(const ControlLayout &row)
     if (!row.container)
         return m_client;
     Control *container = find(row.container);
+    if (!container)
+        ReportUnknownName(m_layout, row.container);
     return container && container->widget ? container->widget : m_client;
 }
 

@@ -1,4 +1,4 @@
-#include "services/widgets/edit_box.h"
+#include "services/window/widgets/edit_box.h"
 
 #include <QDropEvent>
 #include <QFocusEvent>

@@ -1,4 +1,4 @@
-#include "services/widgets/picture_box.h"
+#include "services/window/widgets/picture_box.h"
 
 #include <QMovie>
 

@@ -82,6 +82,6 @@ std::int32_t ReadInteger(const WindowLayout &window, std::string_view control, P
 bool ReadBoolean(const WindowLayout &window, std::string_view control, Property property);
 Text ReadText(const WindowLayout &window, std::string_view control, Property property);
 void WriteProperty(const WindowLayout &window, std::string_view control, Property property, std::int32_t value);
-void WriteProperty(const WindowLayout &window, std::string_view control, Property property, const Text &value);
+void WriteProperty(const WindowLayout &window, std::string_view control, Property property, TextView value);
 
 void SetInputFocus(const WindowLayout &window, std::string_view control);

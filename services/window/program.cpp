@@ -1,4 +1,4 @@
-#include "services/program.h"
+#include "services/window/program.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -10,8 +10,9 @@
 
 #include "services/fatal.h"
 #include "services/gbk.h"
-#include "services/message_box.h"
-#include "services/widgets/layout_window.h"
+#include "services/window/message_box.h"
+#include "services/window/widgets/layout_window.h"
+#include "services/window/loaded_windows.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "services/widgets/keyboard_rules.h"
+#include "services/window/widgets/keyboard_rules.h"
 
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QRadioButton>
 
-#include "services/widgets/layout_window.h"
+#include "services/window/widgets/layout_window.h"
 
 namespace {
 
