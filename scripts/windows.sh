@@ -17,7 +17,7 @@ toolchain=$here/dist/windows/mingw-w64.cmake
 
 windows_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine64 wine nsis
     cmake ninja-build qt6-base-dev qt6-base-dev-tools dpkg-dev xvfb xauth openbox x11-utils
-    xdotool imagemagick fonts-wqy-microhei locales)
+    xdotool imagemagick fonts-wqy-microhei fonts-wine locales)
 
 # What Qt needs for the program and its tests: Core, Gui, Widgets and Test,
 # the windows and offscreen platforms and GIF pictures; the rest is off.

@@ -19,6 +19,7 @@
 #include "services/window/widgets/keyboard_rules.h"
 #include "services/window/widgets/picture_box.h"
 #include "services/window/widgets/shape_box.h"
+#include "services/window/widgets/window_frame.h"
 
 namespace {
 
@@ -230,7 +231,10 @@ Control *LayoutWindow::controlOf(const QObject *widget)
 
 int LayoutWindow::outerWidth() const
 {
-    return isVisible() ? frameGeometry().width() : m_layout.width;
+    if (!isVisible())
+        return m_layout.width;
+    const QMargins frame = FrameMargins(*this);
+    return width() + frame.left() + frame.right();
 }
 
 void LayoutWindow::centreOnScreen()
@@ -240,8 +244,11 @@ void LayoutWindow::centreOnScreen()
         return;
     const QRect available = where->availableGeometry();
     const QSize outer(m_layout.width, m_layout.height);
-    // move() places the frame's top-left corner.
-    move(CentredTopLeft(available, outer));
+    // move() places the frame's top-left corner as the toolkit reckons the
+    // frame; where the frame on screen is another, the difference is made up.
+    const QMargins frame = FrameMargins(*this);
+    const QPoint reckoned = geometry().topLeft() - frameGeometry().topLeft();
+    move(CentredTopLeft(available, outer) + reckoned - QPoint(frame.left(), frame.top()));
 }
 
 QPoint CentredTopLeft(const QRect &available, const QSize &outer)
@@ -304,7 +311,8 @@ void LayoutWindow::adoptFrame()
 {
     // The frame is known only once the window manager has framed the window;
     // shrink the client area so the outer size stays the layout's size.
-    const QSize extra = frameGeometry().size() - size();
+    const QMargins frame = FrameMargins(*this);
+    const QSize extra(frame.left() + frame.right(), frame.top() + frame.bottom());
     if (extra == m_frameExtra || extra.width() < 0 || extra.height() < 0)
         return;
     m_frameExtra = extra;
