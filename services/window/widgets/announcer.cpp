@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -60,8 +61,14 @@ void AnnounceDescription(QWidget *control)
     static std::uint64_t latest = 0;
     const std::uint64_t written = ++latest;
     const bool focusedWhenWritten = control->hasFocus();
-    QTimer::singleShot(0, control, [control, text, written, focusedWhenWritten] {
+    // A box the same handler opens after the write (the summary, the end of
+    // a race) runs a loop of its own, in which this may come due even after
+    // the box has been answered: what it stood in front of is not spoken.
+    const int loopLevel = QThread::currentThread()->loopLevel();
+    QTimer::singleShot(0, control, [control, text, written, focusedWhenWritten, loopLevel] {
         if (written != latest || control->accessibleDescription() != text || !control->isVisible())
+            return;
+        if (QThread::currentThread()->loopLevel() > loopLevel)
             return;
         if (control->hasFocus() && !focusedWhenWritten)
             return;
