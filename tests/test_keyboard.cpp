@@ -133,6 +133,14 @@ const WindowLayout &LayoutNamed(const QString &name)
     return MainWindow;
 }
 
+// A row of the Tab table: its window, once the row's mode has been chosen.
+const WindowLayout &LayoutAfterChoosing(const QString &window, const QString &chosen)
+{
+    if (!chosen.isEmpty())
+        QTest::mouseClick(Main(chosen.toStdString()), Qt::LeftButton);
+    return LayoutNamed(window);
+}
+
 QString FocusName()
 {
     return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
@@ -350,9 +358,7 @@ void KeyboardTest::arrowsOnRadioMoveLikeTab()
     QFETCH(QString, window);
     QFETCH(QString, chosen);
     QFETCH(QStringList, order);
-    if (!chosen.isEmpty())
-        QTest::mouseClick(Main(chosen.toStdString()), Qt::LeftButton);
-    const WindowLayout &layout = LayoutNamed(window);
+    const WindowLayout &layout = LayoutAfterChoosing(window, chosen);
     struct Move {
         QString from;
         Qt::Key key;
@@ -665,9 +671,7 @@ void KeyboardTest::tabVisitsEveryControlInReadingOrder()
     QFETCH(QString, window);
     QFETCH(QString, chosen);
     QFETCH(QStringList, order);
-    if (!chosen.isEmpty())
-        QTest::mouseClick(Main(chosen.toStdString()), Qt::LeftButton);
-    const WindowLayout &layout = LayoutNamed(window);
+    const WindowLayout &layout = LayoutAfterChoosing(window, chosen);
     QStringList forward;
     QStringList backward;
     QStringList notSelected;
