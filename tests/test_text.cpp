@@ -424,7 +424,8 @@ void TestText::realsShowAsPrintfDoes()
 void TestText::commaLocaleChangesNothing()
 {
     const std::string previous = setlocale(LC_ALL, nullptr);
-    if (!setlocale(LC_ALL, "de_DE.UTF-8") && !setlocale(LC_ALL, "de_DE.utf8"))
+    // Named as glibc and as Windows name it.
+    if (!setlocale(LC_ALL, "de_DE.UTF-8") && !setlocale(LC_ALL, "de_DE.utf8") && !setlocale(LC_ALL, "German"))
         QSKIP("no German locale installed (locale-gen de_DE.UTF-8 enables this test)");
     const bool commaPoint = *localeconv()->decimal_point == ',';
     const double read = ToNumber("3.5");
