@@ -6,12 +6,18 @@
 # zorvik.exe and its tests, runs the tests under wine, builds the installer
 # and tries it as a person would. Qt is kept in the cache folder below, keyed
 # by its version and its build options; a second run reuses it.
+#
+#   bash scripts/windows.sh STAGE...   only those of the stages qt, program,
+#                                      tests, installer and smoke, in order
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$here"
 source scripts/packages.sh
 
+# wine and the cache live under the home, which a bare CI environment may not name.
+: "${HOME:=$(getent passwd "$(id -u)" | cut -d: -f6)}"
+export HOME
 cache=${ZORVIK_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zorvik-windows}
 toolchain=$here/dist/windows/mingw-w64.cmake
 
@@ -96,6 +102,10 @@ new_wine_prefix() {
 
 run_tests() {
     echo "== the tests under wine"
+    echo "left out, as they mean something on Linux only:"
+    echo "  the package check (scripts/check_package.sh): it checks the Debian package"
+    echo "  the accessibility and screen reader checks: they listen on Linux's AT-SPI bus"
+    echo "  the fuzz target (scripts/fuzz.sh): libFuzzer; its number reader is tested by test_text here"
     new_wine_prefix "$here/build-windows/wine"
     ctest --preset windows
 }
@@ -198,6 +208,7 @@ mkdir -p "$cache"
 export ZORVIK_WINDOWS_QT
 ZORVIK_WINDOWS_QT=$(qt_prefix)
 for stage in "${stages[@]}"; do
+    stage_started=$SECONDS
     case $stage in
     qt) build_qt ;;
     program) build_program ;;
@@ -206,4 +217,5 @@ for stage in "${stages[@]}"; do
     smoke) smoke_test ;;
     *) echo "unknown stage: $stage" >&2; exit 2 ;;
     esac
+    echo "($stage: $((SECONDS - stage_started)) s)"
 done
