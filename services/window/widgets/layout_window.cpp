@@ -289,7 +289,8 @@ bool LayoutWindow::event(QEvent *event)
 
 // A window manager that keeps the window's inside where it was asked to be
 // frames it without moving it, and nothing tells the window: look for the
-// frame for a second after the window is shown.
+// frame for up to five seconds after the window is shown (a busy machine's
+// window manager may take more than one), until it is found.
 void LayoutWindow::watchForFrame()
 {
     if (m_placed)
@@ -299,7 +300,7 @@ void LayoutWindow::watchForFrame()
         m_frameWatch->setInterval(20);
         connect(m_frameWatch, &QTimer::timeout, this, [this] {
             adoptFrame();
-            if (m_placed || ++m_frameLooks >= 50)
+            if (m_placed || ++m_frameLooks >= 250)
                 m_frameWatch->stop();
         });
     }
