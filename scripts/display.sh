@@ -2,6 +2,7 @@
 # Xvfb on a display number nobody uses, and openbox on it when installed,
 # exports DISPLAY, sets `wm` to the window manager's name (or "none"), and
 # stops both when the script exits. Scripts add their own processes to `pids`.
+# frame_of finds the frame around a client window.
 
 pids=()
 stop_display() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; wait 2>/dev/null || true; }
@@ -26,4 +27,16 @@ start_display() {  # screen size, e.g. 1280x1024
         sleep 0.05
     done
     wm="openbox"
+}
+
+# A window manager frames a client window in windows of its own; the
+# outermost, the child of the root window, is the frame a person sees.
+frame_of() {  # client window id -> frame window id
+    local window="$1" root parent
+    root="$(xwininfo -root | awk '/Window id:/ { print $4 }')"
+    while parent="$(xwininfo -tree -id "$window" | awk '/Parent window id:/ { print $4 }')" &&
+        [[ "$parent" != "$root" ]]; do
+        window="$parent"
+    done
+    echo "$window"
 }

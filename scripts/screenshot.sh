@@ -42,18 +42,6 @@ screen_size=1600x1200
 start_display "$screen_size"
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
 
-# openbox frames the program's window in windows of its own; the outermost,
-# the child of the root window, is the frame.
-frame_of() {  # client window id -> frame window id
-    local window="$1" root parent
-    root="$(xwininfo -root | awk '/Window id:/ { print $4 }')"
-    while parent="$(xwininfo -tree -id "$window" | awk '/Parent window id:/ { print $4 }')" &&
-        [[ "$parent" != "$root" ]]; do
-        window="$parent"
-    done
-    echo "$window"
-}
-
 shoot() {  # target file, extra environment
     local target="$1" pid client frame place
     shift

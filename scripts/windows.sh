@@ -116,18 +116,6 @@ build_installer() {
     ls -l build-windows/Zorvik-*-win64.exe
 }
 
-# The installed program's window: the frame openbox puts around the client
-# window wine maps, as a person sees it.
-frame_of() {  # client window id -> frame window id
-    local window=$1 root parent
-    root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
-    while parent=$(xwininfo -tree -id "$window" | awk '/Parent window id:/ { print $4 }') &&
-        [[ $parent != "$root" ]]; do
-        window=$parent
-    done
-    echo "$window"
-}
-
 wait_for_window() {  # title, pid -> client window id, once the window is shown
     local title=$1 pid=$2
     for _ in $(seq 1200); do
