@@ -1,6 +1,6 @@
 #include "app/program_main.h"
-#include "services/window/program.h"
-#include "services/window/window_layer.h"
+#include "window/program.h"
+#include "window/window_layer.h"
 
 int main()
 {

@@ -2,10 +2,10 @@
 
 #include <cfenv>
 
-#include "app/state/globals.h"
+#include "state/globals.h"
 #include "practice/main_window.h"
-#include "services/window/program.h"
-#include "services/window/window_layer.h"
+#include "window/program.h"
+#include "window/window_layer.h"
 
 int ProgramMain()
 {

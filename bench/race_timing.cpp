@@ -11,13 +11,13 @@
 #include <chrono>
 #include <cstdio>
 
-#include "app/state/globals.h"
+#include "state/globals.h"
 #include "practice/main_window.h"
 #include "services/gbk.h"
-#include "services/window/program.h"
-#include "services/window/loaded_windows.h"
-#include "services/window/widgets/layout_window.h"
-#include "services/window/window_layer.h"
+#include "window/program.h"
+#include "window/loaded_windows.h"
+#include "window/widgets/layout_window.h"
+#include "window/window_layer.h"
 
 namespace {
 

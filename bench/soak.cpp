@@ -15,16 +15,16 @@
 #include <fstream>
 #include <string>
 
-#include "app/state/globals.h"
+#include "state/globals.h"
 #include "practice/answering.h"
 #include "practice/start_stop.h"
 #include "practice/main_controls.h"
 #include "practice/race.h"
 #include "practice/view_state.h"
 #include "services/gbk.h"
-#include "services/window/program.h"
-#include "services/window/loaded_windows.h"
-#include "services/window/widgets/layout_window.h"
+#include "window/program.h"
+#include "window/loaded_windows.h"
+#include "window/widgets/layout_window.h"
 #include "settings/operator_window.h"
 #include "settings/range_window.h"
 #include "tests/support/modal_helpers.h"

@@ -1,6 +1,6 @@
 #include "practice/answering.h"
 
-#include "app/state/globals.h"
+#include "state/globals.h"
 #include "practice/main_controls.h"
 #include "practice/question.h"
 #include "practice/view_state.h"

@@ -4,10 +4,10 @@
 
 #include "practice/main_window.h"
 #include "services/gbk.h"
-#include "services/window/message_box.h"
+#include "window/message_box.h"
 #include "services/number.h"
 #include "services/text.h"
-#include "services/window/window_layer.h"
+#include "window/window_layer.h"
 
 // Short forms of the property reads and writes on MainWindow's controls, so
 // that each handler reads as its list of steps.

@@ -1,6 +1,6 @@
 #include "practice/question.h"
 
-#include "app/state/globals.h"
+#include "state/globals.h"
 #include "practice/main_controls.h"
 #include "services/random.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "services/gbk.h"
-#include "services/window/message_box.h"
-#include "services/window/window_layer.h"
+#include "window/message_box.h"
+#include "window/window_layer.h"
 
 namespace {
 

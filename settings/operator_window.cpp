@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/state/globals.h"
-#include "services/window/window_layer.h"
+#include "state/globals.h"
+#include "window/window_layer.h"
 #include "settings/settings_check.h"
 
 namespace {

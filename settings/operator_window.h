@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/window/window_layer.h"
+#include "window/window_layer.h"
 
 // "符号设置": which of the four operators the questions may use.
 extern const WindowLayout OperatorWindow;

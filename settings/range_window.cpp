@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "app/state/globals.h"
+#include "state/globals.h"
 #include "services/number.h"
-#include "services/window/window_layer.h"
+#include "window/window_layer.h"
 #include "settings/settings_check.h"
 
 namespace {

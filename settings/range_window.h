@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/window/window_layer.h"
+#include "window/window_layer.h"
 
 // "数值设置": the smallest and the largest operand of the questions.
 extern const WindowLayout RangeWindow;

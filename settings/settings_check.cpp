@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/state/globals.h"
+#include "state/globals.h"
 #include "services/gbk.h"
 #include "services/random.h"
-#include "services/window/message_box.h"
+#include "window/message_box.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "app/state/globals.h"
+#include "state/globals.h"
 #include "services/text.h"
 
 // Which operators may be drawn, addressed by the same operator numbers as

@@ -6,13 +6,13 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/state/globals.h"
+#include "state/globals.h"
 #include "practice/answering.h"
 #include "practice/clock.h"
 #include "practice/main_controls.h"
 #include "practice/race.h"
 #include "services/gbk.h"
-#include "services/window/widgets/layout_window.h"
+#include "window/widgets/layout_window.h"
 #include "settings/operator_window.h"
 #include "tests/support/announcement_log.h"
 #include "tests/support/main_window_fixture.h"

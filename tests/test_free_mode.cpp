@@ -8,13 +8,13 @@
 
 #include <cmath>
 
-#include "app/state/globals.h"
+#include "state/globals.h"
 #include "practice/answering.h"
 #include "practice/clock.h"
 #include "practice/main_controls.h"
 #include "practice/question.h"
 #include "practice/view_state.h"
-#include "services/window/widgets/layout_window.h"
+#include "window/widgets/layout_window.h"
 #include "services/gbk.h"
 #include "tests/support/announcement_log.h"
 #include "tests/support/main_window_fixture.h"

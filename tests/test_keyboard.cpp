@@ -14,12 +14,12 @@
 #include <optional>
 #include <vector>
 
-#include "app/state/globals.h"
+#include "state/globals.h"
 #include "practice/main_window.h"
-#include "services/window/program.h"
-#include "services/window/loaded_windows.h"
-#include "services/window/widgets/layout_window.h"
-#include "services/window/window_layer.h"
+#include "window/program.h"
+#include "window/loaded_windows.h"
+#include "window/widgets/layout_window.h"
+#include "window/window_layer.h"
 #include "settings/operator_window.h"
 #include "settings/range_window.h"
 #include "tests/support/main_window_fixture.h"

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "app/state/globals.h"
+#include "state/globals.h"
 #include "practice/main_controls.h"
 #include "practice/question.h"
 #include "services/gbk.h"

@@ -12,12 +12,12 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/state/globals.h"
+#include "state/globals.h"
 #include "practice/question.h"
 #include "services/gbk.h"
 #include "services/random.h"
-#include "services/window/loaded_windows.h"
-#include "services/window/widgets/layout_window.h"
+#include "window/loaded_windows.h"
+#include "window/widgets/layout_window.h"
 #include "settings/about_box.h"
 #include "settings/operator_window.h"
 #include "settings/range_window.h"

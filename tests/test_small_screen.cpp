@@ -2,8 +2,8 @@
 #include <QtTest>
 
 #include "practice/main_window.h"
-#include "services/window/widgets/layout_window.h"
-#include "services/window/window_layer.h"
+#include "window/widgets/layout_window.h"
+#include "window/window_layer.h"
 #include "settings/range_window.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/modal_helpers.h"

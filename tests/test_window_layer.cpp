@@ -10,11 +10,11 @@
 #include <cstdint>
 
 #include "services/gbk.h"
-#include "services/window/message_box.h"
-#include "services/window/program.h"
-#include "services/window/loaded_windows.h"
-#include "services/window/widgets/layout_window.h"
-#include "services/window/window_layer.h"
+#include "window/message_box.h"
+#include "window/program.h"
+#include "window/loaded_windows.h"
+#include "window/widgets/layout_window.h"
+#include "window/window_layer.h"
 #include "tests/support/modal_helpers.h"
 
 // A window of our own with a control of each kind and handlers that only

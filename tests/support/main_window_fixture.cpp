@@ -10,12 +10,12 @@
 #include <QTimer>
 #include <QTest>
 
-#include "app/state/globals.h"
+#include "state/globals.h"
 #include "practice/main_window.h"
-#include "services/window/program.h"
-#include "services/window/loaded_windows.h"
-#include "services/window/widgets/layout_window.h"
-#include "services/window/window_layer.h"
+#include "window/program.h"
+#include "window/loaded_windows.h"
+#include "window/widgets/layout_window.h"
+#include "window/window_layer.h"
 #include "tests/support/operator_choice.h"
 
 namespace {

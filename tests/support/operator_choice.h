@@ -6,7 +6,7 @@
 #include <QMetaType>
 #include <QString>
 
-#include "app/state/globals.h"
+#include "state/globals.h"
 #include "settings/settings_check.h"
 
 // The tests name operators the way the program does: a data column holds an

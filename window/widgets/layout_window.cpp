@@ -1,4 +1,4 @@
-#include "services/window/widgets/layout_window.h"
+#include "window/widgets/layout_window.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -13,13 +13,13 @@
 
 #include <algorithm>
 
-#include "services/window/widgets/edit_box.h"
+#include "window/widgets/edit_box.h"
 #include "services/gbk.h"
-#include "services/window/loaded_windows.h"
-#include "services/window/widgets/keyboard_rules.h"
-#include "services/window/widgets/picture_box.h"
-#include "services/window/widgets/shape_box.h"
-#include "services/window/widgets/window_frame.h"
+#include "window/loaded_windows.h"
+#include "window/widgets/keyboard_rules.h"
+#include "window/widgets/picture_box.h"
+#include "window/widgets/shape_box.h"
+#include "window/widgets/window_frame.h"
 
 namespace {
 

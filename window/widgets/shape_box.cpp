@@ -1,4 +1,4 @@
-#include "services/window/widgets/shape_box.h"
+#include "window/widgets/shape_box.h"
 
 #include <QPainter>
 

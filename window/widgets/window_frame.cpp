@@ -1,4 +1,4 @@
-#include "services/window/widgets/window_frame.h"
+#include "window/widgets/window_frame.h"
 
 #include <QGuiApplication>
 #include <QWidget>

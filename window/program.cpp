@@ -1,4 +1,4 @@
-#include "services/window/program.h"
+#include "window/program.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -10,9 +10,9 @@
 
 #include "services/fatal.h"
 #include "services/gbk.h"
-#include "services/window/message_box.h"
-#include "services/window/widgets/layout_window.h"
-#include "services/window/loaded_windows.h"
+#include "window/message_box.h"
+#include "window/widgets/layout_window.h"
+#include "window/loaded_windows.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "services/window/window_layer.h"
+#include "window/window_layer.h"
 
 class QAbstractButton;
 class QMenuBar;

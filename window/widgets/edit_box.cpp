@@ -1,4 +1,4 @@
-#include "services/window/widgets/edit_box.h"
+#include "window/widgets/edit_box.h"
 
 #include <QDropEvent>
 #include <QFocusEvent>

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/state/operators.h"
+#include "state/operators.h"
 
 // A counted one-dimensional array of 32-bit integers, indexed from 1.
 // Every index the program uses is a constant within bounds or an operator

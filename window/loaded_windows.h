@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "services/window/window_layer.h"
+#include "window/window_layer.h"
 
 class LayoutWindow;
 class QWidget;

@@ -1,4 +1,4 @@
-#include "app/state/operators.h"
+#include "state/operators.h"
 
 #include "services/gbk.h"
 

@@ -1,4 +1,4 @@
-#include "services/window/window_layer.h"
+#include "window/window_layer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,12 +12,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "services/window/widgets/announcer.h"
-#include "services/window/widgets/edit_box.h"
+#include "window/widgets/announcer.h"
+#include "window/widgets/edit_box.h"
 #include "services/fatal.h"
 #include "services/gbk.h"
-#include "services/window/widgets/layout_window.h"
-#include "services/window/loaded_windows.h"
+#include "window/widgets/layout_window.h"
+#include "window/loaded_windows.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "services/window/widgets/keyboard_rules.h"
+#include "window/widgets/keyboard_rules.h"
 
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QRadioButton>
 
-#include "services/window/widgets/layout_window.h"
+#include "window/widgets/layout_window.h"
 
 namespace {
 

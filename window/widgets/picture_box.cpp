@@ -1,4 +1,4 @@
-#include "services/window/widgets/picture_box.h"
+#include "window/widgets/picture_box.h"
 
 #include <QMovie>
 

@@ -1,4 +1,4 @@
-#include "services/window/message_box.h"
+#include "window/message_box.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/window/window_layer.h"
+#include "window/window_layer.h"
 
 // The program's start, message loop and end over the toolkit.
 void StartWindowLayer();

@@ -1,4 +1,4 @@
-#include "services/window/widgets/announcer.h"
+#include "window/widgets/announcer.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
