@@ -11,6 +11,7 @@ done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "accessibility: install python3-pyatspi" >&2; exit 1; }
 
 source scripts/display.sh
+trap stop_display EXIT
 start_display 1280x1024
 eval "$(dbus-launch --sh-syntax)"
 pids+=("$DBUS_SESSION_BUS_PID")

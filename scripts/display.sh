@@ -1,12 +1,12 @@
 # Sourced by the scripts that need a screen: start_display WIDTHxHEIGHT starts
 # Xvfb on a display number nobody uses, and openbox on it when installed,
-# exports DISPLAY, sets `wm` to the window manager's name (or "none"), and
-# stops both when the script exits. Scripts add their own processes to `pids`.
-# frame_of finds the frame around a client window.
+# exports DISPLAY and sets `wm` to the window manager's name (or "none").
+# Scripts add their own processes to `pids`; stop_display stops them all, and
+# each script calls it from the EXIT trap it owns. frame_of finds the frame
+# around a client window.
 
 pids=()
 stop_display() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; wait 2>/dev/null || true; }
-trap stop_display EXIT
 
 start_display() {  # screen size, e.g. 1280x1024
     local display="" n

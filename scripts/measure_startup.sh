@@ -47,6 +47,7 @@ fi
 
 # A display of its own, with a window manager when there is one.
 source "$root/scripts/display.sh"
+trap stop_display EXIT
 start_display 1280x1024
 if [[ $platform == windows ]]; then
     wineserver -p

@@ -11,6 +11,7 @@ for tool in Xvfb; do
 done
 [ -x "$build/bench/race_timing" ] || { echo "race_timing: build the bench preset first" >&2; exit 1; }
 source scripts/display.sh
+trap stop_display EXIT
 start_display 1280x1024
 for ((i = 1; i <= runs; i++)); do
     QT_QPA_PLATFORM=xcb "$build/bench/race_timing"

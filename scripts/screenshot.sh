@@ -36,6 +36,7 @@ fi
 [[ -x "$program" ]] || { echo "no program at $program: build it first (see README)" >&2; exit 1; }
 
 source "$(dirname "${BASH_SOURCE[0]}")/display.sh"
+trap stop_display EXIT
 screen_size=1600x1200
 [[ "${1:-}" == small ]] && screen_size=1280x800
 [[ "${1:-}" == settings ]] && screen_size=1280x1024

@@ -144,6 +144,7 @@ smoke_test() {
         rm -rf "$HOME"
         mkdir -p "$HOME"
         source scripts/display.sh
+        trap stop_display EXIT
         start_display 1280x1024
         new_wine_prefix "$WINEPREFIX"
         # wine draws the windows' frames itself, as Windows does, instead of
