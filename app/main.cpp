@@ -1,6 +1,6 @@
-#include "app/program_main.h"
 #include "window/program.h"
 #include "window/window_layer.h"
+#include "app/program_main.h"
 
 int main()
 {

@@ -3,9 +3,9 @@
 #include <cfenv>
 
 #include "state/globals.h"
-#include "practice/main_window.h"
 #include "window/program.h"
 #include "window/window_layer.h"
+#include "practice/main_window.h"
 
 int ProgramMain()
 {

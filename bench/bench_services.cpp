@@ -1,11 +1,10 @@
-#include "services/random.h"
-#include "services/text.h"
-
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <locale.h>
 #include <string>
+
+#include "services/random.h"
+#include "services/text.h"
 
 namespace {
 

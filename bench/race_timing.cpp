@@ -11,13 +11,13 @@
 #include <chrono>
 #include <cstdio>
 
-#include "state/globals.h"
-#include "practice/main_window.h"
 #include "services/gbk.h"
-#include "window/program.h"
+#include "state/globals.h"
 #include "window/loaded_windows.h"
+#include "window/program.h"
 #include "window/widgets/layout_window.h"
 #include "window/window_layer.h"
+#include "practice/main_window.h"
 
 namespace {
 

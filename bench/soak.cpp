@@ -15,18 +15,18 @@
 #include <fstream>
 #include <string>
 
-#include "state/globals.h"
-#include "practice/answering.h"
-#include "practice/start_stop.h"
-#include "practice/main_controls.h"
-#include "practice/race.h"
-#include "practice/view_state.h"
 #include "services/gbk.h"
-#include "window/program.h"
+#include "state/globals.h"
 #include "window/loaded_windows.h"
+#include "window/program.h"
 #include "window/widgets/layout_window.h"
 #include "settings/operator_window.h"
 #include "settings/range_window.h"
+#include "practice/answering.h"
+#include "practice/main_controls.h"
+#include "practice/race.h"
+#include "practice/start_stop.h"
+#include "practice/view_state.h"
 #include "tests/support/modal_helpers.h"
 
 namespace {

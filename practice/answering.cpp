@@ -1,10 +1,10 @@
 #include "practice/answering.h"
 
+#include "services/gbk.h"
 #include "state/globals.h"
 #include "practice/main_controls.h"
 #include "practice/question.h"
 #include "practice/view_state.h"
-#include "services/gbk.h"
 
 namespace {
 

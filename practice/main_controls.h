@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
-#include "practice/main_window.h"
 #include "services/gbk.h"
-#include "window/message_box.h"
 #include "services/number.h"
 #include "services/text.h"
+#include "window/message_box.h"
 #include "window/window_layer.h"
+#include "practice/main_window.h"
 
 // Short forms of the property reads and writes on MainWindow's controls, so
 // that each handler reads as its list of steps.

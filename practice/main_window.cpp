@@ -2,14 +2,14 @@
 
 #include <array>
 
-#include "practice/answering.h"
-#include "practice/start_stop.h"
-#include "practice/clock.h"
-#include "practice/race.h"
-#include "practice/view_state.h"
 #include "settings/about_box.h"
 #include "settings/operator_window.h"
 #include "settings/range_window.h"
+#include "practice/answering.h"
+#include "practice/clock.h"
+#include "practice/race.h"
+#include "practice/start_stop.h"
+#include "practice/view_state.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "practice/question.h"
 
+#include "services/random.h"
 #include "state/globals.h"
 #include "practice/main_controls.h"
-#include "services/random.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "practice/race.h"
 
+#include "services/gbk.h"
 #include "practice/main_controls.h"
 #include "practice/view_state.h"
-#include "services/gbk.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "practice/view_state.h"
 
-#include "state/globals.h"
-#include "practice/main_controls.h"
 #include "services/gbk.h"
 #include "services/number.h"
 #include "services/random.h"
+#include "state/globals.h"
 #include "window/window_layer.h"
+#include "practice/main_controls.h"
 
 const Text View::initial = Gbk("初始");
 const Text View::freeModeChosen = Gbk("单选框1.选中");

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string_view>
-
 #include <QString>
+
+#include <string_view>
 
 #include "services/text.h"
 

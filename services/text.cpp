@@ -1,7 +1,5 @@
 #include "services/text.h"
 
-#include "services/fatal.h"
-
 #include <algorithm>
 #include <charconv>
 #include <climits>
@@ -11,6 +9,8 @@
 #include <new>
 #include <stdexcept>
 #include <system_error>
+
+#include "services/fatal.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "state/globals.h"
 #include "services/number.h"
+#include "state/globals.h"
 #include "window/window_layer.h"
 #include "settings/settings_check.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "state/globals.h"
 #include "services/gbk.h"
 #include "services/random.h"
+#include "state/globals.h"
 #include "window/message_box.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "state/globals.h"
 #include "services/text.h"
+#include "state/globals.h"
 
 // Which operators may be drawn, addressed by the same operator numbers as
 // operatorEnabled: what OperatorWindow's boxes show before it is stored.

@@ -13,16 +13,16 @@
 #include <cstdio>
 #include <cstring>
 
-#include "state/globals.h"
-#include "app/program_main.h"
-#include "practice/main_window.h"
 #include "services/fatal.h"
 #include "services/gbk.h"
-#include "window/program.h"
 #include "services/text.h"
+#include "state/globals.h"
 #include "window/loaded_windows.h"
+#include "window/program.h"
 #include "window/widgets/layout_window.h"
 #include "window/window_layer.h"
+#include "practice/main_window.h"
+#include "app/program_main.h"
 #include "tests/support/failing_allocator.h"
 
 namespace {

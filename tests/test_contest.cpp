@@ -6,14 +6,14 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "services/gbk.h"
 #include "state/globals.h"
+#include "window/widgets/layout_window.h"
+#include "settings/operator_window.h"
 #include "practice/answering.h"
 #include "practice/clock.h"
 #include "practice/main_controls.h"
 #include "practice/race.h"
-#include "services/gbk.h"
-#include "window/widgets/layout_window.h"
-#include "settings/operator_window.h"
 #include "tests/support/announcement_log.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/modal_helpers.h"

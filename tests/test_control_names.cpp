@@ -5,9 +5,9 @@
 
 #include <string_view>
 
-#include "practice/main_window.h"
 #include "settings/operator_window.h"
 #include "settings/range_window.h"
+#include "practice/main_window.h"
 
 // Handlers address controls by name, and writing left, width, visible or
 // disabled to a name no control has does nothing, by design: a mistyped

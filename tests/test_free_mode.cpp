@@ -8,14 +8,14 @@
 
 #include <cmath>
 
+#include "services/gbk.h"
 #include "state/globals.h"
+#include "window/widgets/layout_window.h"
 #include "practice/answering.h"
 #include "practice/clock.h"
 #include "practice/main_controls.h"
 #include "practice/question.h"
 #include "practice/view_state.h"
-#include "window/widgets/layout_window.h"
-#include "services/gbk.h"
 #include "tests/support/announcement_log.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/modal_helpers.h"

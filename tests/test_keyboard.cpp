@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "state/globals.h"
-#include "practice/main_window.h"
-#include "window/program.h"
 #include "window/loaded_windows.h"
+#include "window/program.h"
 #include "window/widgets/layout_window.h"
 #include "window/window_layer.h"
 #include "settings/operator_window.h"
 #include "settings/range_window.h"
+#include "practice/main_window.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/modal_helpers.h"
 

@@ -12,9 +12,9 @@
 
 #include <limits>
 
-#include "practice/main_window.h"
 #include "window/widgets/layout_window.h"
 #include "window/window_layer.h"
+#include "practice/main_window.h"
 #include "tests/support/main_window_fixture.h"
 
 // MainWindow as the program builds it, checked against its layout table: the

@@ -1,10 +1,10 @@
-#include "services/number.h"
-
 #include <QTest>
 
 #include <cfenv>
 #include <cmath>
 #include <limits>
+
+#include "services/number.h"
 
 class TestNumber : public QObject
 {

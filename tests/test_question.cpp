@@ -3,11 +3,11 @@
 
 #include <set>
 
+#include "services/gbk.h"
+#include "services/random.h"
 #include "state/globals.h"
 #include "practice/main_controls.h"
 #include "practice/question.h"
-#include "services/gbk.h"
-#include "services/random.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/operator_choice.h"
 

@@ -1,10 +1,10 @@
-#include "services/random.h"
-
 #include <QTest>
 
 #include <algorithm>
 #include <cstdint>
 #include <thread>
+
+#include "services/random.h"
 
 namespace {
 

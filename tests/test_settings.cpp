@@ -12,16 +12,16 @@
 #include <cstdint>
 #include <functional>
 
-#include "state/globals.h"
-#include "practice/question.h"
 #include "services/gbk.h"
 #include "services/random.h"
+#include "state/globals.h"
 #include "window/loaded_windows.h"
 #include "window/widgets/layout_window.h"
 #include "settings/about_box.h"
 #include "settings/operator_window.h"
 #include "settings/range_window.h"
 #include "settings/settings_check.h"
+#include "practice/question.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/modal_helpers.h"
 #include "tests/support/operator_choice.h"

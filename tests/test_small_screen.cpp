@@ -1,10 +1,10 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "practice/main_window.h"
 #include "window/widgets/layout_window.h"
 #include "window/window_layer.h"
 #include "settings/range_window.h"
+#include "practice/main_window.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/modal_helpers.h"
 

@@ -1,8 +1,3 @@
-#include "services/fatal.h"
-#include "services/gbk.h"
-#include "services/text.h"
-#include "tests/support/failing_allocator.h"
-
 #include <QTest>
 
 #include <bit>
@@ -14,6 +9,11 @@
 #include <new>
 #include <random>
 #include <vector>
+
+#include "services/fatal.h"
+#include "services/gbk.h"
+#include "services/text.h"
+#include "tests/support/failing_allocator.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <cstdint>
 
 #include "services/gbk.h"
+#include "window/loaded_windows.h"
 #include "window/message_box.h"
 #include "window/program.h"
-#include "window/loaded_windows.h"
 #include "window/widgets/layout_window.h"
 #include "window/window_layer.h"
 #include "tests/support/modal_helpers.h"

@@ -10,9 +10,9 @@
 
 #include "services/fatal.h"
 #include "services/gbk.h"
+#include "window/loaded_windows.h"
 #include "window/message_box.h"
 #include "window/widgets/layout_window.h"
-#include "window/loaded_windows.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "window/widgets/announcer.h"
-#include "window/widgets/edit_box.h"
 #include "services/fatal.h"
 #include "services/gbk.h"
-#include "window/widgets/layout_window.h"
 #include "window/loaded_windows.h"
+#include "window/widgets/announcer.h"
+#include "window/widgets/edit_box.h"
+#include "window/widgets/layout_window.h"
 
 namespace {
 

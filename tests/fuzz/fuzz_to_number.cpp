@@ -1,6 +1,3 @@
-#include "services/number.h"
-#include "services/text.h"
-
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -9,6 +6,9 @@
 #include <cstdlib>
 #include <locale.h>
 #include <string_view>
+
+#include "services/number.h"
+#include "services/text.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include "state/globals.h"
-#include "practice/main_window.h"
-#include "window/program.h"
 #include "window/loaded_windows.h"
+#include "window/program.h"
 #include "window/widgets/layout_window.h"
 #include "window/window_layer.h"
+#include "practice/main_window.h"
 #include "tests/support/operator_choice.h"
 
 namespace {

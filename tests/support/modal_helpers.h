@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
-
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QTimer>
+
+#include <functional>
 
 class QWidget;
 

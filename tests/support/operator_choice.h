@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
-
 #include <QMetaType>
 #include <QString>
+
+#include <cstdint>
+#include <optional>
 
 #include "state/globals.h"
 #include "settings/settings_check.h"

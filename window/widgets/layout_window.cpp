@@ -13,9 +13,9 @@
 
 #include <algorithm>
 
-#include "window/widgets/edit_box.h"
 #include "services/gbk.h"
 #include "window/loaded_windows.h"
+#include "window/widgets/edit_box.h"
 #include "window/widgets/keyboard_rules.h"
 #include "window/widgets/picture_box.h"
 #include "window/widgets/shape_box.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QWidget>
+
 #include <deque>
 #include <string_view>
-
-#include <QWidget>
 
 #include "window/window_layer.h"
 
