@@ -10,7 +10,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <vector>
 
 #include "services/fatal.h"
 #include "services/gbk.h"
@@ -21,26 +20,9 @@
 
 namespace {
 
-UnknownNameHook g_unknownNameHook = nullptr;
-
-// The windows loaded now, in load order.
-std::vector<LayoutWindow *> &loadedWindows()
-{
-    static std::vector<LayoutWindow *> windows;
-    return windows;
-}
-
-LayoutWindow *loaded(const WindowLayout &layout)
-{
-    for (LayoutWindow *window : loadedWindows())
-        if (&window->layout() == &layout)
-            return window;
-    return nullptr;
-}
-
 LayoutWindow &windowOrStop(const WindowLayout &layout)
 {
-    if (LayoutWindow *window = loaded(layout))
+    if (LayoutWindow *window = LoadedWindow(layout))
         return *window;
     StopWithRuntimeError(Gbk("未载入欲访问窗口组件所在的窗口"));
 }
@@ -50,8 +32,6 @@ LayoutWindow &windowOrStop(const WindowLayout &layout)
 Control *controlFor(LayoutWindow &window, std::string_view name, Property property)
 {
     Control *control = window.find(name);
-    if (!control)
-        ReportUnknownName(window.layout(), name);
     const bool general = property == Property::Left || property == Property::Width || property == Property::Visible
                          || property == Property::Disabled;
     if (!control && !general)
@@ -95,54 +75,11 @@ void writeChecked(QAbstractButton *button, bool checked)
     button->setAutoExclusive(exclusive);
 }
 
-void registerWindow(LayoutWindow *window)
-{
-    loadedWindows().push_back(window);
-    QObject::connect(window, &LayoutWindow::closed, window, [window] {
-        auto &windows = loadedWindows();
-        windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
-    });
-}
-
 }  // namespace
-
-void InstallUnknownNameHook(UnknownNameHook hook)
-{
-    g_unknownNameHook = hook;
-}
-
-void ReportUnknownName(const WindowLayout &window, std::string_view control)
-{
-    if (g_unknownNameHook)
-        g_unknownNameHook(window.name, control);
-}
-
-LayoutWindow *BuildWindow(const WindowLayout &layout)
-{
-    auto *window = new LayoutWindow(layout);
-    registerWindow(window);
-    if (layout.created)
-        layout.created();
-    return window;
-}
-
-LayoutWindow *LoadedWindow(const WindowLayout &layout)
-{
-    return loaded(layout);
-}
-
-QWidget *ControlWidget(const WindowLayout &layout, std::string_view name)
-{
-    LayoutWindow *window = loaded(layout);
-    Control *control = window ? window->find(name) : nullptr;
-    if (window && !control)
-        ReportUnknownName(layout, name);
-    return control ? control->widget : nullptr;
-}
 
 bool IsWindowLoaded(const WindowLayout &window)
 {
-    return loaded(window) != nullptr;
+    return LoadedWindow(window) != nullptr;
 }
 
 std::int32_t ReadInteger(const WindowLayout &layout, std::string_view name, Property property)
@@ -259,10 +196,8 @@ void WriteProperty(const WindowLayout &layout, std::string_view name, Property p
 
 void SetInputFocus(const WindowLayout &layout, std::string_view name)
 {
-    LayoutWindow *window = loaded(layout);
+    LayoutWindow *window = LoadedWindow(layout);
     Control *control = window ? window->find(name) : nullptr;
-    if (window && !control)
-        ReportUnknownName(layout, name);
     if (!control || !control->widget)
         StopWithRuntimeError(Gbk("指定窗口或窗口组件不存在或尚未载入"));
     control->widget->setFocus(Qt::OtherFocusReason);
@@ -271,7 +206,7 @@ void SetInputFocus(const WindowLayout &layout, std::string_view name)
 bool LoadWindow(const WindowLayout &layout, const WindowLayout &owner, bool /*modal*/)
 {
     LayoutWindow *window = BuildWindow(layout);
-    if (LayoutWindow *ownerWindow = loaded(owner)) {
+    if (LayoutWindow *ownerWindow = LoadedWindow(owner)) {
         // Window managers keep a window above its owner and centre it there.
         window->winId();
         ownerWindow->winId();
@@ -294,6 +229,6 @@ void UnloadWindow(const WindowLayout &layout, bool /*immediately*/)
 {
     // A settings window is destroyed by its loader as soon as its modal loop
     // has ended; the start-up window once the handler that closed it returns.
-    if (LayoutWindow *window = loaded(layout))
+    if (LayoutWindow *window = LoadedWindow(layout))
         window->close();
 }

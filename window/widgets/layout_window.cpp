@@ -14,11 +14,10 @@
 #include <algorithm>
 
 #include "services/gbk.h"
-#include "window/loaded_windows.h"
 #include "window/widgets/edit_box.h"
-#include "window/widgets/keyboard_rules.h"
 #include "window/widgets/picture_box.h"
 #include "window/widgets/shape_box.h"
+#include "window/widgets/unknown_names.h"
 #include "window/widgets/window_frame.h"
 
 namespace {
@@ -65,7 +64,6 @@ LayoutWindow::LayoutWindow(const WindowLayout &layout)
     buildControls();
     orderTabStops();
     setFixedSize(layout.width, layout.height);
-    installKeyboardRules(*this);
 }
 
 void LayoutWindow::buildMenu()
@@ -116,8 +114,6 @@ QWidget *LayoutWindow::containerOf(const ControlLayout &row)
     if (!row.container)
         return m_client;
     Control *container = find(row.container);
-    if (!container)
-        ReportUnknownName(m_layout, row.container);
     return container && container->widget ? container->widget : m_client;
 }
 
@@ -218,6 +214,7 @@ Control *LayoutWindow::find(std::string_view name)
     for (Control &control : m_controls)
         if (name == control.layout->name)
             return &control;
+    ReportUnknownName(m_layout.name, name);
     return nullptr;
 }
 

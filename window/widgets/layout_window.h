@@ -5,7 +5,7 @@
 #include <deque>
 #include <string_view>
 
-#include "window/window_layer.h"
+#include "window/window_layout.h"
 
 class QAbstractButton;
 class QMenuBar;
@@ -30,6 +30,8 @@ public:
     explicit LayoutWindow(const WindowLayout &layout);
 
     const WindowLayout &layout() const { return m_layout; }
+    // The control of that name; a name the window lacks is reported to the
+    // unknown-name hook.
     Control *find(std::string_view name);
     Control *controlOf(const QObject *widget);
     int outerWidth() const;
