@@ -19,6 +19,8 @@
 #include "window/window_layer.h"
 #include "practice/main_window.h"
 
+using namespace MainControls;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -60,13 +62,13 @@ int RaceOnce()
     FinishWatch watch;
     qApp->installEventFilter(&watch);
 
-    QTest::mouseClick(ControlWidget(MainWindow, "单选框2"), Qt::LeftButton);
-    QWidget *slider = ControlWidget(MainWindow, "滑块条1");
+    QTest::mouseClick(ControlWidget(MainWindow, contestModeRadio), Qt::LeftButton);
+    QWidget *slider = ControlWidget(MainWindow, difficultySlider);
     QTest::mouseClick(slider, Qt::LeftButton);
     QTest::keyClick(slider, Qt::Key_End);  // the hardest setting, 600
     const int position = static_cast<QSlider *>(slider)->value();
     const Clock::time_point start = Clock::now();
-    QTest::mouseClick(ControlWidget(MainWindow, "按钮开始"), Qt::LeftButton);
+    QTest::mouseClick(ControlWidget(MainWindow, startButton), Qt::LeftButton);
     QApplication::exec();
 
     const double seconds = std::chrono::duration<double>(watch.shownAt - start).count();

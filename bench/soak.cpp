@@ -29,6 +29,8 @@
 #include "practice/view_state.h"
 #include "tests/support/modal_helpers.h"
 
+using namespace MainControls;
+
 namespace {
 
 long ResidentKiB()
@@ -51,7 +53,7 @@ void Sample(const char *what)
 void Answer(bool right)
 {
     const long long wanted = expectedAnswer + (right ? 0 : 1);
-    SetText("编辑框答案", Text::FromGbkBytes(std::to_string(wanted)));  // digits: the same bytes in GBK
+    SetText(answerBox, Text::FromGbkBytes(std::to_string(wanted)));  // digits: the same bytes in GBK
     SubmitAnswer();
 }
 
@@ -59,8 +61,8 @@ void Answer(bool right)
 // box is answered by the caller's log.
 void FreeRun()
 {
-    QTest::mouseClick(ControlWidget(MainWindow, "单选框1"), Qt::LeftButton);
-    SetText("编辑框题数", "100");
+    QTest::mouseClick(ControlWidget(MainWindow, freeModeRadio), Qt::LeftButton);
+    SetText(questionCountBox, "100");
     StartClicked();
     for (int i = 0; i < 100; ++i)
         Answer(i % 4 != 0);
@@ -68,19 +70,20 @@ void FreeRun()
 
 void Race()
 {
-    QTest::mouseClick(ControlWidget(MainWindow, "单选框2"), Qt::LeftButton);
+    QTest::mouseClick(ControlWidget(MainWindow, contestModeRadio), Qt::LeftButton);
     StartClicked();
     Answer(true);
     Answer(false);
-    while (!ControlWidget(MainWindow, "按钮开始")->isEnabled()) {
+    while (!ControlWidget(MainWindow, startButton)->isEnabled()) {
         PlayerTick();
         MonsterTick();
     }
 }
 
-void OpenAndConfirm(void (*open)(const WindowLayout &), const WindowLayout &window)
+void OpenAndConfirm(void (*open)(const WindowLayout &), const WindowLayout &window, ControlName okButton)
 {
-    OnNextModal([&window](QWidget *) { static_cast<QPushButton *>(ControlWidget(window, "按钮确定"))->click(); });
+    OnNextModal(
+        [&window, okButton](QWidget *) { static_cast<QPushButton *>(ControlWidget(window, okButton))->click(); });
     open(MainWindow);
 }
 
@@ -121,8 +124,8 @@ int Soak(double minutes)
             Race();
         Sample("after 100 races");
         for (int i = 0; i < 1000; ++i, openings += 2) {
-            OpenAndConfirm(OpenOperatorWindow, OperatorWindow);
-            OpenAndConfirm(OpenRangeWindow, RangeWindow);
+            OpenAndConfirm(OpenOperatorWindow, OperatorWindow, OperatorControls::okButton);
+            OpenAndConfirm(OpenRangeWindow, RangeWindow, RangeControls::okButton);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         Sample("after 1000 openings of each window");
@@ -134,21 +137,21 @@ int Soak(double minutes)
                 openings, messages);
 
     ApplyViewState(View::stopped);
-    QTest::mouseClick(ControlWidget(MainWindow, "单选框1"), Qt::LeftButton);
-    for (const char *box : {"编辑框答案", "编辑框题数"}) {
+    QTest::mouseClick(ControlWidget(MainWindow, freeModeRadio), Qt::LeftButton);
+    for (ControlName box : {answerBox, questionCountBox}) {
         SetDisabled(box, false);
         const double ms = PasteAndWaitMs(static_cast<QLineEdit *>(ControlWidget(MainWindow, box)));
         QElapsedTimer grading;
         grading.start();
-        if (std::string(box) == "编辑框答案")
+        if (box == answerBox)
             SubmitAnswer();
-        std::printf("1 MB pasted into %s: answering again after %.1f ms, graded in %.1f ms\n",
-                    qPrintable(QString::fromUtf8(box)), ms, grading.nsecsElapsed() / 1e6);
+        std::printf("1 MB pasted into %s: answering again after %.1f ms, graded in %.1f ms\n", box.utf8(), ms,
+                    grading.nsecsElapsed() / 1e6);
     }
     OnNextModal([](QWidget *) {
-        auto *box = static_cast<QLineEdit *>(ControlWidget(RangeWindow, "编辑框1"));
+        auto *box = static_cast<QLineEdit *>(ControlWidget(RangeWindow, RangeControls::smallestBox));
         std::printf("1 MB pasted into RangeWindow 编辑框1: answering again after %.1f ms\n", PasteAndWaitMs(box));
-        static_cast<QPushButton *>(ControlWidget(RangeWindow, "按钮确定"))->click();
+        static_cast<QPushButton *>(ControlWidget(RangeWindow, RangeControls::okButton))->click();
     });
     OpenRangeWindow(MainWindow);
     Sample("end");

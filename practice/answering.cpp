@@ -6,6 +6,8 @@
 #include "practice/question.h"
 #include "practice/view_state.h"
 
+using namespace MainControls;
+
 namespace {
 
 constexpr int EnterKey = 13;
@@ -19,7 +21,7 @@ const Text summaryCorrect = Gbk("道题   正确：");
 const Text summaryWrong = Gbk("   错误：");
 const Text summaryTime = Gbk("   用时：");
 
-void PushSprite(const char *sprite)
+void PushSprite(ControlName sprite)
 {
     SetLeft(sprite, LeftOf(sprite) + 6);
 }
@@ -28,22 +30,22 @@ void PushSprite(const char *sprite)
 
 void SubmitAnswer()
 {
-    const double answer = ToNumber(TextOf("编辑框答案"));
+    const double answer = ToNumber(TextOf(answerBox));
     if (NumbersEqual(expectedAnswer, answer)) {
         correctCount = correctCount + 1;
-        if (IsChecked("单选框2"))
-            PushSprite("图片框2");
+        if (IsChecked(contestModeRadio))
+            PushSprite(playerSprite);
     } else {
         wrongCount = wrongCount + 1;
-        if (IsChecked("单选框2"))
-            PushSprite("图片框3");
+        if (IsChecked(contestModeRadio))
+            PushSprite(monsterSprite);
     }
-    SetCaption("标签显示计算数", ConcatText({correctLabel, ToText(correctCount), wrongLabel, ToText(wrongCount)}));
+    SetCaption(tallyLabel, ConcatText({correctLabel, ToText(correctCount), wrongLabel, ToText(wrongCount)}));
     NextQuestion();
     CheckPracticeComplete();
-    SetText("编辑框答案", "");
-    SetInputFocus(MainWindow, "编辑框答案");
-    SetDisabled("按钮确定", true);
+    SetText(answerBox, "");
+    SetInputFocus(MainWindow, answerBox);
+    SetDisabled(submitButton, true);
 }
 
 std::optional<bool> AnswerKeyPressed(int keyCode, int /*shiftState*/)
@@ -55,33 +57,33 @@ std::optional<bool> AnswerKeyPressed(int keyCode, int /*shiftState*/)
 
 void AnswerTextChanged()
 {
-    SetDisabled("按钮确定", false);
+    SetDisabled(submitButton, false);
 }
 
 void ChangeQuestionClicked()
 {
-    if (IsChecked("单选框1"))
+    if (IsChecked(freeModeRadio))
         SubmitAnswer();
-    if (IsChecked("单选框2")) {
+    if (IsChecked(contestModeRadio)) {
         changesLeft = changesLeft - 1;
-        SetCaption("按钮换题", ConcatText({ToText(changesLeft), timesLabel}));
+        SetCaption(changeQuestionButton, ConcatText({ToText(changesLeft), timesLabel}));
         NextQuestion();
         if (changesLeft == 0)
-            SetDisabled("按钮换题", true);
+            SetDisabled(changeQuestionButton, true);
     }
 }
 
 void CheckPracticeComplete()
 {
-    if (!IsChecked("单选框1"))
+    if (!IsChecked(freeModeRadio))
         return;
-    const double asked = ToNumber(TextOf("编辑框题数"));
+    const double asked = ToNumber(TextOf(questionCountBox));
     const double graded = double(correctCount) + double(wrongCount);
     if (!NumbersEqual(asked, graded))
         return;
     const Text summary =
         ConcatText({summaryDone, ToText(graded), summaryCorrect, ToText(correctCount), summaryWrong, ToText(wrongCount),
-                    summaryTime, CaptionOf("标签3"), CaptionOf("标签4"), CaptionOf("标签5")});
+                    summaryTime, CaptionOf(clockMinutes), CaptionOf(clockColon), CaptionOf(clockSeconds)});
     ShowPrompt(summary);
     ApplyViewState(View::stopped);
 }

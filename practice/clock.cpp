@@ -3,6 +3,8 @@
 #include "state/globals.h"
 #include "practice/main_controls.h"
 
+using namespace MainControls;
+
 namespace {
 
 Text TwoDigits(std::int32_t value)
@@ -19,6 +21,6 @@ void ClockTick()
         elapsedSeconds = 0;
         elapsedMinutes = elapsedMinutes + 1;
     }
-    SetCaption("标签3", TwoDigits(elapsedMinutes));
-    SetCaption("标签5", TwoDigits(elapsedSeconds));
+    SetCaption(clockMinutes, TwoDigits(elapsedMinutes));
+    SetCaption(clockSeconds, TwoDigits(elapsedSeconds));
 }

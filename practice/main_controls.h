@@ -12,59 +12,59 @@
 // Short forms of the property reads and writes on MainWindow's controls, so
 // that each handler reads as its list of steps.
 
-inline void SetVisible(const char *control, bool visible)
+inline void SetVisible(ControlName control, bool visible)
 {
     WriteProperty(MainWindow, control, Property::Visible, visible);
 }
 
-inline void SetDisabled(const char *control, bool disabled)
+inline void SetDisabled(ControlName control, bool disabled)
 {
     WriteProperty(MainWindow, control, Property::Disabled, disabled);
 }
 
-inline void SetCaption(const char *control, TextView caption)
+inline void SetCaption(ControlName control, TextView caption)
 {
     WriteProperty(MainWindow, control, Property::Caption, caption);
 }
 
-inline void SetText(const char *control, TextView text)
+inline void SetText(ControlName control, TextView text)
 {
     WriteProperty(MainWindow, control, Property::Text, text);
 }
 
-inline void SetDescription(const char *control, TextView description)
+inline void SetDescription(ControlName control, TextView description)
 {
     WriteProperty(MainWindow, control, Property::Description, description);
 }
 
-inline void SetPeriod(const char *control, std::int32_t milliseconds)
+inline void SetPeriod(ControlName control, std::int32_t milliseconds)
 {
     WriteProperty(MainWindow, control, Property::Period, milliseconds);
 }
 
 // Places are formed as reals and stored through TruncateToInteger, like
 // every real that becomes an integer property.
-inline void SetLeft(const char *control, double left)
+inline void SetLeft(ControlName control, double left)
 {
     WriteProperty(MainWindow, control, Property::Left, TruncateToInteger(left));
 }
 
-inline double LeftOf(const char *control)
+inline double LeftOf(ControlName control)
 {
     return ReadInteger(MainWindow, control, Property::Left);
 }
 
-inline Text CaptionOf(const char *control)
+inline Text CaptionOf(ControlName control)
 {
     return ReadText(MainWindow, control, Property::Caption);
 }
 
-inline Text TextOf(const char *control)
+inline Text TextOf(ControlName control)
 {
     return ReadText(MainWindow, control, Property::Text);
 }
 
-inline bool IsChecked(const char *control)
+inline bool IsChecked(ControlName control)
 {
     return ReadBoolean(MainWindow, control, Property::Checked);
 }

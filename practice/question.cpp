@@ -4,18 +4,20 @@
 #include "state/globals.h"
 #include "practice/main_controls.h"
 
+using namespace MainControls;
+
 namespace {
 
 // The operands live only in the labels' captions; every use reads them back.
-double Operand(const char *label)
+double Operand(ControlName label)
 {
     return ToNumber(CaptionOf(label));
 }
 
 void DrawBothOperands()
 {
-    DrawOperand("标签数1");
-    DrawOperand("标签数2");
+    DrawOperand(firstOperand);
+    DrawOperand(secondOperand);
 }
 
 bool DividesEvenly(double a, double b)
@@ -27,13 +29,13 @@ bool DividesEvenly(double a, double b)
 // screen reader says about the answer box after its name.
 Text QuestionAsShown()
 {
-    return ConcatText(
-        {CaptionOf("标签数1"), " ", CaptionOf("标签符号"), " ", CaptionOf("标签数2"), " ", CaptionOf("标签等号")});
+    return ConcatText({CaptionOf(firstOperand), " ", CaptionOf(operatorSign), " ", CaptionOf(secondOperand), " ",
+                       CaptionOf(equalsSign)});
 }
 
 }  // namespace
 
-void DrawOperand(const char *label)
+void DrawOperand(ControlName label)
 {
     SetCaption(label, ToText(RandomInteger((*numberRange)(SmallestOperand), (*numberRange)(LargestOperand))));
 }
@@ -47,25 +49,25 @@ void NextQuestion()
     DrawBothOperands();
 
     if (k == Addition) {
-        SetCaption("标签符号", SignShown(Addition));
-        expectedAnswer = TruncateToInteger(Operand("标签数1") + Operand("标签数2"));
+        SetCaption(operatorSign, SignShown(Addition));
+        expectedAnswer = TruncateToInteger(Operand(firstOperand) + Operand(secondOperand));
     }
     if (k == Subtraction) {
-        SetCaption("标签符号", SignShown(Subtraction));
-        while (!NumberNotLess(Operand("标签数1"), Operand("标签数2")))
+        SetCaption(operatorSign, SignShown(Subtraction));
+        while (!NumberNotLess(Operand(firstOperand), Operand(secondOperand)))
             DrawBothOperands();
-        expectedAnswer = TruncateToInteger(Operand("标签数1") - Operand("标签数2"));
+        expectedAnswer = TruncateToInteger(Operand(firstOperand) - Operand(secondOperand));
     }
     if (k == Multiplication) {
-        SetCaption("标签符号", SignShown(Multiplication));
-        expectedAnswer = TruncateToInteger(Operand("标签数1") * Operand("标签数2"));
+        SetCaption(operatorSign, SignShown(Multiplication));
+        expectedAnswer = TruncateToInteger(Operand(firstOperand) * Operand(secondOperand));
     }
     if (k == Division) {
-        SetCaption("标签符号", SignShown(Division));
-        while (!DividesEvenly(Operand("标签数1"), Operand("标签数2")))
+        SetCaption(operatorSign, SignShown(Division));
+        while (!DividesEvenly(Operand(firstOperand), Operand(secondOperand)))
             DrawBothOperands();
-        expectedAnswer = TruncateToInteger(Operand("标签数1") / Operand("标签数2"));
+        expectedAnswer = TruncateToInteger(Operand(firstOperand) / Operand(secondOperand));
     }
 
-    SetDescription("编辑框答案", QuestionAsShown());
+    SetDescription(answerBox, QuestionAsShown());
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "window/window_layout.h"
+
 // Puts a new question on MainWindow: an enabled operator and two operands
-// drawn from the range, shown in 标签数1, 标签符号 and 标签数2, with the
+// drawn from the range, shown in the operand and sign labels, with the
 // result kept in expectedAnswer. Subtraction never goes below zero and
 // division always comes out even. The answer box's description for screen
 // readers reads the question as shown.
@@ -9,4 +11,4 @@ void NextQuestion();
 
 // Draws one operand from numberRange and writes it as the caption of the
 // given number label.
-void DrawOperand(const char *label);
+void DrawOperand(ControlName label);

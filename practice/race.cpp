@@ -4,6 +4,8 @@
 #include "practice/main_controls.h"
 #include "practice/view_state.h"
 
+using namespace MainControls;
+
 namespace {
 
 // The finish messages, converted once.
@@ -12,7 +14,7 @@ const Text monsterWon = Gbk("你输啦，再来一次，继续加油！");
 
 // A sprite has finished when its left passes the window's outer width minus
 // its own width; both are read at every step.
-void Step(const char *sprite, const Text &finishMessage)
+void Step(ControlName sprite, const Text &finishMessage)
 {
     SetLeft(sprite, LeftOf(sprite) + 1);
     const double windowWidth = ReadInteger(MainWindow, MainWindow.name, Property::Width);
@@ -28,10 +30,10 @@ void Step(const char *sprite, const Text &finishMessage)
 
 void PlayerTick()
 {
-    Step("图片框2", playerWon);
+    Step(playerSprite, playerWon);
 }
 
 void MonsterTick()
 {
-    Step("图片框3", monsterWon);
+    Step(monsterSprite, monsterWon);
 }

@@ -6,6 +6,8 @@
 #include "practice/question.h"
 #include "practice/view_state.h"
 
+using namespace MainControls;
+
 namespace {
 
 // The prompts, converted once.
@@ -26,24 +28,24 @@ void ContestModeClicked()
 
 void StartClicked()
 {
-    if (!IsChecked("单选框1") && !IsChecked("单选框2")) {
+    if (!IsChecked(freeModeRadio) && !IsChecked(contestModeRadio)) {
         ShowPrompt(chooseModePrompt);
         return;
     }
-    if (IsChecked("单选框1")) {
-        if (CompareText(TextOf("编辑框题数"), "") != 0) {
+    if (IsChecked(freeModeRadio)) {
+        if (CompareText(TextOf(questionCountBox), "") != 0) {
             ApplyViewState(View::freeModeChosen);
             NextQuestion();
             ApplyViewState(View::runStarted);
         } else {
             ShowPrompt(typeCountPrompt);
-            SetInputFocus(MainWindow, "编辑框题数");
+            SetInputFocus(MainWindow, questionCountBox);
         }
     }
-    if (IsChecked("单选框2")) {
+    if (IsChecked(contestModeRadio)) {
         ApplyViewState(View::contestModeChosen);
-        SetPeriod("时钟小怪物", (*racePeriods)(MonsterTimer));
-        SetPeriod("时钟马里奥", (*racePeriods)(PlayerTimer));
+        SetPeriod(monsterStepTimer, (*racePeriods)(MonsterTimer));
+        SetPeriod(playerStepTimer, (*racePeriods)(PlayerTimer));
         NextQuestion();
         ApplyViewState(View::runStarted);
     }

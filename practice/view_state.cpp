@@ -7,6 +7,8 @@
 #include "window/window_layer.h"
 #include "practice/main_controls.h"
 
+using namespace MainControls;
+
 const Text View::initial = Gbk("初始");
 const Text View::freeModeChosen = Gbk("单选框1.选中");
 const Text View::runStarted = Gbk("开始计算");
@@ -24,70 +26,70 @@ const Text tallyAtStop = Gbk("正确：0     错误：0");
 // since clearing the answer box raises its text-changed event.
 void Initial()
 {
-    SetVisible("标签1", false);
-    SetVisible("编辑框题数", false);
-    SetVisible("标签7", false);
-    SetVisible("标签8", false);
-    SetVisible("标签2", false);
-    SetVisible("滑块条1", false);
-    SetDisabled("按钮开始", false);
-    SetDisabled("按钮停止", true);
-    SetDisabled("按钮确定", true);
-    SetDisabled("按钮换题", true);
-    SetDisabled("编辑框答案", true);
+    SetVisible(questionCountLabel, false);
+    SetVisible(questionCountBox, false);
+    SetVisible(difficultyLabel, false);
+    SetVisible(easyLabel, false);
+    SetVisible(hardLabel, false);
+    SetVisible(difficultySlider, false);
+    SetDisabled(startButton, false);
+    SetDisabled(stopButton, true);
+    SetDisabled(submitButton, true);
+    SetDisabled(changeQuestionButton, true);
+    SetDisabled(answerBox, true);
 }
 
 void FreeModeChosen()
 {
-    SetVisible("标签1", true);
-    SetVisible("编辑框题数", true);
-    SetVisible("图片框1", true);
-    SetVisible("标签7", false);
-    SetVisible("标签8", false);
-    SetVisible("标签2", false);
-    SetVisible("滑块条1", false);
-    SetCaption("按钮换题", changeQuestionCaption);
-    SetDisabled("按钮停止", true);
-    SetDisabled("按钮确定", true);
-    SetDisabled("按钮换题", true);
-    SetDisabled("编辑框答案", true);
+    SetVisible(questionCountLabel, true);
+    SetVisible(questionCountBox, true);
+    SetVisible(coverPicture, true);
+    SetVisible(difficultyLabel, false);
+    SetVisible(easyLabel, false);
+    SetVisible(hardLabel, false);
+    SetVisible(difficultySlider, false);
+    SetCaption(changeQuestionButton, changeQuestionCaption);
+    SetDisabled(stopButton, true);
+    SetDisabled(submitButton, true);
+    SetDisabled(changeQuestionButton, true);
+    SetDisabled(answerBox, true);
 }
 
 void RunStarted()
 {
-    SetPeriod("时钟计时器", 1000);
-    SetDisabled("按钮开始", true);
-    SetDisabled("按钮停止", false);
-    SetDisabled("按钮换题", false);
-    SetDisabled("编辑框答案", false);
-    SetInputFocus(MainWindow, "编辑框答案");
-    SetDisabled("分组框1", true);
-    SetDisabled("滑块条1", true);
+    SetPeriod(clockTimer, 1000);
+    SetDisabled(startButton, true);
+    SetDisabled(stopButton, false);
+    SetDisabled(changeQuestionButton, false);
+    SetDisabled(answerBox, false);
+    SetInputFocus(MainWindow, answerBox);
+    SetDisabled(modeGroup, true);
+    SetDisabled(difficultySlider, true);
 }
 
 void Stopped()
 {
-    SetText("编辑框题数", "");
-    SetCaption("标签数1", "N");
-    SetCaption("标签数2", "N");
-    SetCaption("标签符号", "?");
-    SetDescription("编辑框答案", "");
-    SetCaption("标签显示计算数", tallyAtStop);
-    SetText("编辑框答案", "");
-    SetDisabled("分组框1", false);
-    SetDisabled("滑块条1", false);
-    SetPeriod("时钟小怪物", 0);
-    SetPeriod("时钟马里奥", 0);
-    SetPeriod("时钟计时器", 0);
-    SetLeft("图片框2", 8);
-    SetLeft("图片框3", 8);
-    SetCaption("标签3", "00");
-    SetCaption("标签5", "00");
-    SetDisabled("按钮开始", false);
-    SetDisabled("按钮停止", true);
-    SetDisabled("按钮确定", true);
-    SetDisabled("按钮换题", true);
-    SetDisabled("编辑框答案", true);
+    SetText(questionCountBox, "");
+    SetCaption(firstOperand, "N");
+    SetCaption(secondOperand, "N");
+    SetCaption(operatorSign, "?");
+    SetDescription(answerBox, "");
+    SetCaption(tallyLabel, tallyAtStop);
+    SetText(answerBox, "");
+    SetDisabled(modeGroup, false);
+    SetDisabled(difficultySlider, false);
+    SetPeriod(monsterStepTimer, 0);
+    SetPeriod(playerStepTimer, 0);
+    SetPeriod(clockTimer, 0);
+    SetLeft(playerSprite, 8);
+    SetLeft(monsterSprite, 8);
+    SetCaption(clockMinutes, "00");
+    SetCaption(clockSeconds, "00");
+    SetDisabled(startButton, false);
+    SetDisabled(stopButton, true);
+    SetDisabled(submitButton, true);
+    SetDisabled(changeQuestionButton, true);
+    SetDisabled(answerBox, true);
     correctCount = 0;
     wrongCount = 0;
     elapsedMinutes = 0;
@@ -96,21 +98,21 @@ void Stopped()
 
 void ContestModeChosen()
 {
-    SetVisible("图片框1", false);
-    SetVisible("标签1", false);
-    SetVisible("编辑框题数", false);
-    SetVisible("标签7", true);
-    SetVisible("标签8", true);
-    SetVisible("标签2", true);
-    SetVisible("滑块条1", true);
+    SetVisible(coverPicture, false);
+    SetVisible(questionCountLabel, false);
+    SetVisible(questionCountBox, false);
+    SetVisible(difficultyLabel, true);
+    SetVisible(easyLabel, true);
+    SetVisible(hardLabel, true);
+    SetVisible(difficultySlider, true);
     changesLeft = 3;
-    SetCaption("按钮换题", ConcatText({ToText(changesLeft), timesLabel}));
-    SetDisabled("按钮停止", true);
-    SetDisabled("按钮确定", true);
-    SetDisabled("按钮换题", false);
-    SetDisabled("编辑框答案", true);
+    SetCaption(changeQuestionButton, ConcatText({ToText(changesLeft), timesLabel}));
+    SetDisabled(stopButton, true);
+    SetDisabled(submitButton, true);
+    SetDisabled(changeQuestionButton, false);
+    SetDisabled(answerBox, true);
     (*racePeriods)(PlayerTimer) = 800;
-    const double position = ReadInteger(MainWindow, "滑块条1", Property::Position);
+    const double position = ReadInteger(MainWindow, difficultySlider, Property::Position);
     (*racePeriods)(MonsterTimer) = TruncateToInteger(700 - position);
 }
 

@@ -12,22 +12,21 @@ enum Operator : std::int32_t { Addition = 1, Subtraction, Multiplication, Divisi
 inline constexpr std::array<Operator, 4> allOperators{Addition, Subtraction, Multiplication, Division};
 
 // Each operator as the child meets it: the sign a question shows (UTF-8
-// here), and the check box of OperatorWindow that stands for it, with the
-// box's caption. The question code, the operator window and the tests all
-// read the operators from this one table.
+// here), and the caption of the check box that stands for it in
+// OperatorWindow. The question code, the operator window, the settings
+// guard and the tests all read the operators from this one table.
 struct OperatorForm {
     Operator op;
     const char *sign;
-    const char *checkBox;
     const char *caption;
 };
 
 // clang-format off
 inline constexpr std::array<OperatorForm, 4> operatorForms{{
-    {Addition,       "+", "选择框加", "加法"},
-    {Subtraction,    "-", "选择框减", "减法"},
-    {Multiplication, "×", "选择框乘", "乘法"},
-    {Division,       "÷", "选择框除", "除法"},
+    {Addition,       "+", "加法"},
+    {Subtraction,    "-", "减法"},
+    {Multiplication, "×", "乘法"},
+    {Division,       "÷", "除法"},
 }};
 // clang-format on
 

@@ -25,18 +25,26 @@
 #include "app/program_main.h"
 #include "tests/support/failing_allocator.h"
 
+using namespace MainControls;
+
 namespace {
 
 using enum Kind;
 
+constexpr ControlName probeBox{"编辑框"};
+constexpr ControlName probeButton{"按钮"};
+// A name no window has.
+constexpr ControlName missing{"不存在"};
+
 constexpr std::array probeControls{
     ControlLayout{
-        .name = "编辑框", .kind = EditBox, .left = 10, .top = 10, .width = 100, .height = 24, .integerInput = true},
-    ControlLayout{.name = "按钮", .kind = Button, .left = 10, .top = 40, .width = 60, .height = 24, .text = "按钮"},
+        .name = probeBox, .kind = EditBox, .left = 10, .top = 10, .width = 100, .height = 24, .integerInput = true},
+    ControlLayout{
+        .name = probeButton, .kind = Button, .left = 10, .top = 40, .width = 60, .height = 24, .text = "按钮"},
 };
 
 const WindowLayout ProbeWindow{
-    .name = "ProbeWindow",
+    .name = ControlName{"ProbeWindow"},
     .title = "Probe",
     .width = 200,
     .height = 100,
@@ -85,7 +93,7 @@ void press(QWidget *target, Qt::Key key, const QString &text = {})
 }
 
 // Types into a control, then presses Esc there, as a child at the keyboard.
-void pressEscWhenShown(const WindowLayout &layout, const char *focus, const char *typed, Handler first = nullptr)
+void pressEscWhenShown(const WindowLayout &layout, ControlName focus, const char *typed, Handler first = nullptr)
 {
     auto *poll = new QTimer(QCoreApplication::instance());  // freed with the application
     poll->setInterval(1);
@@ -116,7 +124,7 @@ int NormalStart()
     StartWindowLayer();
     RegisterEndRoutine(EndRoutine);
     LoadStartupWindow(ProbeWindow);
-    pressEscWhenShown(ProbeWindow, "编辑框", "");
+    pressEscWhenShown(ProbeWindow, probeBox, "");
     RunMessageLoop();
     say("LOOP ENDED");
     return 0;
@@ -148,36 +156,36 @@ int MisaddressedStart(void (*misaddress)())
 }
 
 const WindowLayout NeverLoaded{
-    .name = "NeverLoaded", .title = "", .width = 100, .height = 100, .controls = {}, .menu = {}};
+    .name = ControlName{"NeverLoaded"}, .title = "", .width = 100, .height = 100, .controls = {}, .menu = {}};
 
 void WriteNotLoaded()
 {
-    WriteProperty(NeverLoaded, "编辑框", Property::Left, 1);
+    WriteProperty(NeverLoaded, probeBox, Property::Left, 1);
 }
 void ReadNotLoaded()
 {
-    say(ReadInteger(NeverLoaded, "编辑框", Property::Left) ? "READ" : "READ 0");
+    say(ReadInteger(NeverLoaded, probeBox, Property::Left) ? "READ" : "READ 0");
 }
 void ReadTextNotLoaded()
 {
-    say(ReadText(NeverLoaded, "编辑框", Property::Text).c_str());
+    say(ReadText(NeverLoaded, probeBox, Property::Text).c_str());
 }
 void WriteMissingControl()
 {
-    WriteProperty(ProbeWindow, "不存在", Property::Text, Text("1"));
+    WriteProperty(ProbeWindow, missing, Property::Text, Text("1"));
 }
 void FocusMissingControl()
 {
-    SetInputFocus(ProbeWindow, "不存在");
+    SetInputFocus(ProbeWindow, missing);
 }
 
 // Left, width, visible and disabled of a control that is not there are let
 // go; the program carries on.
 void GeneralOnMissingControl()
 {
-    WriteProperty(ProbeWindow, "不存在", Property::Left, 5);
-    WriteProperty(ProbeWindow, "不存在", Property::Visible, 0);
-    std::printf("GENERAL %d\n", ReadInteger(ProbeWindow, "不存在", Property::Width));
+    WriteProperty(ProbeWindow, missing, Property::Left, 5);
+    WriteProperty(ProbeWindow, missing, Property::Visible, 0);
+    std::printf("GENERAL %d\n", ReadInteger(ProbeWindow, missing, Property::Width));
     std::fflush(stdout);
     UnloadWindow(ProbeWindow, true);
 }
@@ -216,9 +224,9 @@ void NoMemoryForArrayElements()
 void NoMemoryForPropertyRead()
 {
     LoadStartupWindow(ProbeWindow);
-    WriteProperty(ProbeWindow, "编辑框", Property::Text, Text::FromGbkBytes(std::string(80, '7')));
+    WriteProperty(ProbeWindow, probeBox, Property::Text, Text::FromGbkBytes(std::string(80, '7')));
     FailNextAllocationOf(81);
-    ReadText(ProbeWindow, "编辑框", Property::Text);
+    ReadText(ProbeWindow, probeBox, Property::Text);
 }
 // The program's own texts become GBK bytes when used: 40 Chinese characters
 // are 80 bytes.
@@ -275,7 +283,7 @@ int main(int argc, char **argv)
         answerErrorBox();
         // An untidy answer is tidied as the window closes; that must not
         // turn the normal end into an error.
-        pressEscWhenShown(MainWindow, "编辑框答案", "007",
+        pressEscWhenShown(MainWindow, answerBox, "007",
                           [] { std::printf("ARRAYS %d\n", operatorEnabled && numberRange && racePeriods ? 1 : 0); });
         code = RunProgram(ProgramMain);
         std::printf("FREED %d\n", !operatorEnabled && !numberRange && !racePeriods ? 1 : 0);

@@ -18,33 +18,35 @@
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/modal_helpers.h"
 
+using namespace MainControls;
+
 namespace {
 
 const QString WinMessage = "恭喜你，你打败啦小怪物，再接再砺！";
 const QString LossMessage = "你输啦，再来一次，继续加油！";
 
-int Left(const char *sprite)
+int Left(ControlName sprite)
 {
     return Main(sprite)->x();
 }
 
-int PeriodOf(const char *timer)
+int PeriodOf(ControlName timer)
 {
     return ReadInteger(MainWindow, timer, Property::Period);
 }
 
 void StartContest(int sliderPosition = 1)
 {
-    Click("单选框2");
-    static_cast<QSlider *>(Main("滑块条1"))->setValue(sliderPosition);
-    Click("按钮开始");
+    Click(contestModeRadio);
+    static_cast<QSlider *>(Main(difficultySlider))->setValue(sliderPosition);
+    Click(startButton);
 }
 
 // Typed where the focus is, which the race keeps in the answer box.
 void Answer(long long value)
 {
-    TypeAtFocus("编辑框答案", QString::number(value));
-    QTest::keyClick(Main("编辑框答案"), Qt::Key_Return);
+    TypeAtFocus(answerBox, QString::number(value));
+    QTest::keyClick(Main(answerBox), Qt::Key_Return);
 }
 
 // What the window looks like while a finish message is up.
@@ -59,8 +61,8 @@ struct AtMessage {
 void RecordAtMessage(MessageBoxLog &boxes, AtMessage &seen)
 {
     boxes.whileOpen = [&seen] {
-        seen = {Left("图片框2"), Left("图片框3"), CaptionShown("标签3"), CaptionShown("标签5"),
-                PeriodOf("时钟马里奥") + PeriodOf("时钟小怪物") + PeriodOf("时钟计时器")};
+        seen = {Left(playerSprite), Left(monsterSprite), CaptionShown(clockMinutes), CaptionShown(clockSeconds),
+                PeriodOf(playerStepTimer) + PeriodOf(monsterStepTimer) + PeriodOf(clockTimer)};
     };
 }
 
@@ -107,38 +109,38 @@ void ContestTest::startSetsRacePeriodsFromSlider()
     StartContest(position);
     QCOMPARE((*racePeriods)(PlayerTimer), 800);
     QCOMPARE((*racePeriods)(MonsterTimer), monsterPeriod);
-    QCOMPARE(PeriodOf("时钟马里奥"), 800);
-    QCOMPARE(PeriodOf("时钟小怪物"), monsterPeriod);
-    QCOMPARE(PeriodOf("时钟计时器"), 1000);
-    QVERIFY(!Main("滑块条1")->isEnabled());
-    QVERIFY(CaptionShown("标签数1") != "N");
+    QCOMPARE(PeriodOf(playerStepTimer), 800);
+    QCOMPARE(PeriodOf(monsterStepTimer), monsterPeriod);
+    QCOMPARE(PeriodOf(clockTimer), 1000);
+    QVERIFY(!Main(difficultySlider)->isEnabled());
+    QVERIFY(CaptionShown(firstOperand) != "N");
 }
 
 // The window is 451 wide and a sprite 45: a sprite finishes on reaching 407.
 void ContestTest::finishLineIsPassedNotReached_data()
 {
-    QTest::addColumn<QByteArray>("sprite");
+    QTest::addColumn<ControlName>("sprite");
     QTest::addColumn<int>("leftBeforeTick");
     QTest::addColumn<QString>("message");
-    QTest::newRow("player at 405") << QByteArray("图片框2") << 405 << QString();
-    QTest::newRow("player at 406") << QByteArray("图片框2") << 406 << WinMessage;
-    QTest::newRow("monster at 405") << QByteArray("图片框3") << 405 << QString();
-    QTest::newRow("monster at 406") << QByteArray("图片框3") << 406 << LossMessage;
+    QTest::newRow("player at 405") << playerSprite << 405 << QString();
+    QTest::newRow("player at 406") << playerSprite << 406 << WinMessage;
+    QTest::newRow("monster at 405") << monsterSprite << 405 << QString();
+    QTest::newRow("monster at 406") << monsterSprite << 406 << LossMessage;
 }
 
 void ContestTest::finishLineIsPassedNotReached()
 {
-    QFETCH(QByteArray, sprite);
+    QFETCH(ControlName, sprite);
     QFETCH(int, leftBeforeTick);
     QFETCH(QString, message);
     StartContest();
-    QCOMPARE(ReadInteger(MainWindow, "MainWindow", Property::Width), 451);
-    SetLeft(sprite.constData(), leftBeforeTick);
+    QCOMPARE(ReadInteger(MainWindow, MainWindow.name, Property::Width), 451);
+    SetLeft(sprite, leftBeforeTick);
     MessageBoxLog boxes;
-    sprite == "图片框2" ? PlayerTick() : MonsterTick();
+    sprite == playerSprite ? PlayerTick() : MonsterTick();
     if (message.isEmpty()) {
         QCOMPARE(boxes.boxes.size(), 0);
-        QCOMPARE(Left(sprite.constData()), leftBeforeTick + 1);
+        QCOMPARE(Left(sprite), leftBeforeTick + 1);
     } else {
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(boxes.boxes[0].title, QString("提示"));
@@ -151,14 +153,14 @@ void ContestTest::finishLineIsPassedNotReached()
 void ContestTest::pushPastLineEndsRaceAtNextTick()
 {
     StartContest();
-    SetLeft("图片框2", 403);
+    SetLeft(playerSprite, 403);
     MessageBoxLog boxes;
     AtMessage seen;
     RecordAtMessage(boxes, seen);
     for (int i = 0; i < 5; ++i)
         ClockTick();
     Answer(AnswerShown());
-    QCOMPARE(Left("图片框2"), 409);
+    QCOMPARE(Left(playerSprite), 409);
     QCOMPARE(boxes.boxes.size(), 0);
     PlayerTick();
     QCOMPARE(boxes.boxes.size(), 1);
@@ -168,7 +170,7 @@ void ContestTest::pushPastLineEndsRaceAtNextTick()
     QCOMPARE(seen.minutes, QString("00"));
     QCOMPARE(seen.seconds, QString("00"));
     QCOMPARE(seen.periods, 0);
-    QVERIFY(Main("按钮开始")->isEnabled());
+    QVERIFY(Main(startButton)->isEnabled());
 }
 
 void ContestTest::answersPushSprites()
@@ -177,9 +179,9 @@ void ContestTest::answersPushSprites()
     Answer(AnswerShown());
     Answer(AnswerShown() + 1);
     Answer(AnswerShown() + 1);
-    QCOMPARE(Left("图片框2"), 14);
-    QCOMPARE(Left("图片框3"), 20);
-    QCOMPARE(CaptionShown("标签显示计算数"), QString("正确：1     错误：2"));
+    QCOMPARE(Left(playerSprite), 14);
+    QCOMPARE(Left(monsterSprite), 20);
+    QCOMPARE(CaptionShown(tallyLabel), QString("正确：1     错误：2"));
 }
 
 // With no answers at the easiest setting the monster needs 399 steps of
@@ -200,7 +202,7 @@ void ContestTest::monsterWinsUnansweredRace()
             PlayerTick();
             playerDue += 800;
         } else {
-            playerLeftAtFinish = Left("图片框2");
+            playerLeftAtFinish = Left(playerSprite);
             MonsterTick();
             ++monsterSteps;
             monsterDue += 699;
@@ -220,13 +222,13 @@ void ContestTest::stopDuringRaceShowsNoMessage()
     PlayerTick();
     MonsterTick();
     MessageBoxLog boxes;
-    Click("按钮停止");
+    Click(stopButton);
     QCOMPARE(boxes.boxes.size(), 0);
-    QCOMPARE(Left("图片框2"), 8);
-    QCOMPARE(Left("图片框3"), 8);
-    QCOMPARE(PeriodOf("时钟马里奥"), 0);
-    QCOMPARE(PeriodOf("时钟小怪物"), 0);
-    QVERIFY(Main("滑块条1")->isVisible());  // the contest view stays
+    QCOMPARE(Left(playerSprite), 8);
+    QCOMPARE(Left(monsterSprite), 8);
+    QCOMPARE(PeriodOf(playerStepTimer), 0);
+    QCOMPARE(PeriodOf(monsterStepTimer), 0);
+    QVERIFY(Main(difficultySlider)->isVisible());  // the contest view stays
 }
 
 // Three changes per game; a change grades nothing and leaves the typed
@@ -234,19 +236,19 @@ void ContestTest::stopDuringRaceShowsNoMessage()
 void ContestTest::changesCountDownToZero()
 {
     StartContest();
-    QCOMPARE(CaptionShown("按钮换题"), QString("3次"));
-    auto *box = static_cast<QLineEdit *>(Main("编辑框答案"));
+    QCOMPARE(CaptionShown(changeQuestionButton), QString("3次"));
+    auto *box = static_cast<QLineEdit *>(Main(answerBox));
     QTest::mouseClick(box, Qt::LeftButton);
     QTest::keyClicks(box, "12");
     for (const char *caption : {"2次", "1次", "0次"}) {
-        QVERIFY(Main("按钮换题")->isEnabled());
-        Click("按钮换题");
-        QCOMPARE(CaptionShown("按钮换题"), QString(caption));
+        QVERIFY(Main(changeQuestionButton)->isEnabled());
+        Click(changeQuestionButton);
+        QCOMPARE(CaptionShown(changeQuestionButton), QString(caption));
     }
-    QVERIFY(!Main("按钮换题")->isEnabled());
+    QVERIFY(!Main(changeQuestionButton)->isEnabled());
     QCOMPARE(correctCount + wrongCount, 0);
     QCOMPARE(box->text(), QString("12"));
-    QCOMPARE(Left("图片框2"), 8);
+    QCOMPARE(Left(playerSprite), 8);
 }
 
 // A question changed by 换题 comes while the focus is on that button, not in
@@ -255,21 +257,21 @@ void ContestTest::changedQuestionIsSpokenOnce()
 {
     StartContest();
     AnnouncementLog announced;
-    Click("按钮换题");
-    const QString question = QAccessible::queryAccessibleInterface(Main("编辑框答案"))->text(QAccessible::Description);
+    Click(changeQuestionButton);
+    const QString question = QAccessible::queryAccessibleInterface(Main(answerBox))->text(QAccessible::Description);
     QVERIFY(!question.isEmpty());
     QCOMPARE(announced.take(), QStringList{question});
 }
 
 void ContestTest::changeBeforeStartSpendsOneAndStartRestoresThree()
 {
-    Click("单选框2");
-    QVERIFY(Main("按钮换题")->isEnabled());
-    Click("按钮换题");
-    QCOMPARE(CaptionShown("按钮换题"), QString("2次"));
-    QVERIFY(CaptionShown("标签数1") != "N");
-    Click("按钮开始");
-    QCOMPARE(CaptionShown("按钮换题"), QString("3次"));
+    Click(contestModeRadio);
+    QVERIFY(Main(changeQuestionButton)->isEnabled());
+    Click(changeQuestionButton);
+    QCOMPARE(CaptionShown(changeQuestionButton), QString("2次"));
+    QVERIFY(CaptionShown(firstOperand) != "N");
+    Click(startButton);
+    QCOMPARE(CaptionShown(changeQuestionButton), QString("3次"));
     QCOMPARE(changesLeft, 3);
 }
 
@@ -277,14 +279,14 @@ void ContestTest::changeBeforeStartSpendsOneAndStartRestoresThree()
 // player's in the upper half and the monster's in the lower half.
 void ContestTest::spritesShowOnStripOnceCoverHidden()
 {
-    QVERIFY(Main("图片框1")->isVisible());
-    Click("单选框2");
-    QVERIFY(!Main("图片框1")->isVisible());
-    QWidget *strip = Main("外形框1");
-    for (const char *sprite : {"图片框2", "图片框3"})
+    QVERIFY(Main(coverPicture)->isVisible());
+    Click(contestModeRadio);
+    QVERIFY(!Main(coverPicture)->isVisible());
+    QWidget *strip = Main(raceStrip);
+    for (ControlName sprite : {playerSprite, monsterSprite})
         QVERIFY(Main(sprite)->isVisible());
-    QVERIFY(Main("图片框2")->geometry().center().y() < strip->height() / 2);
-    QVERIFY(Main("图片框3")->geometry().center().y() > strip->height() / 2);
+    QVERIFY(Main(playerSprite)->geometry().center().y() < strip->height() / 2);
+    QVERIFY(Main(monsterSprite)->geometry().center().y() > strip->height() / 2);
 }
 
 // A settings window does not pause the race: while it is open the race
@@ -293,18 +295,18 @@ void ContestTest::spritesShowOnStripOnceCoverHidden()
 void ContestTest::raceGoesOnBehindModalWindow()
 {
     StartContest(600);
-    QTimer *monsterTimer = MainWindowWidget()->find("时钟小怪物")->timer;
-    QTimer *playerTimer = MainWindowWidget()->find("时钟马里奥")->timer;
+    QTimer *monsterTimer = MainWindowWidget()->find(monsterStepTimer)->timer;
+    QTimer *playerTimer = MainWindowWidget()->find(playerStepTimer)->timer;
     bool running = false;
     int leftBefore = -1;
     int leftAfter = -1;
     OnNextModal([&](QWidget *window) {
         running = monsterTimer->isActive() && monsterTimer->interval() == 100 && playerTimer->isActive()
                   && playerTimer->interval() == 800;
-        leftBefore = Left("图片框3");
-        FireTimer("时钟小怪物");
-        FireTimer("时钟小怪物");
-        leftAfter = Left("图片框3");
+        leftBefore = Left(monsterSprite);
+        FireTimer(monsterStepTimer);
+        FireTimer(monsterStepTimer);
+        leftAfter = Left(monsterSprite);
         window->close();
     });
     OpenOperatorWindow(MainWindow);

@@ -21,14 +21,16 @@
 #include "tests/support/modal_helpers.h"
 #include "tests/support/operator_choice.h"
 
+using namespace MainControls;
+
 namespace {
 
-QLineEdit *Box(const char *control)
+QLineEdit *Box(ControlName control)
 {
     return static_cast<QLineEdit *>(Main(control));
 }
 
-bool Usable(const char *control)
+bool Usable(ControlName control)
 {
     return Main(control)->isEnabled();
 }
@@ -37,25 +39,26 @@ bool Usable(const char *control)
 // box during a run, so the child never has to click back into it.
 void TypeAnswer(const QString &text)
 {
-    TypeAtFocus("编辑框答案", text);
+    TypeAtFocus(answerBox, text);
 }
 
 void StartFreeRun(const char *questions)
 {
-    Click("单选框1");
-    TypeInto("编辑框题数", questions);
-    Click("按钮开始");
+    Click(freeModeRadio);
+    TypeInto(questionCountBox, questions);
+    Click(startButton);
 }
 
 // What a screen reader is told about the answer box after its name.
 QString AnswerBoxDescription()
 {
-    return QAccessible::queryAccessibleInterface(Main("编辑框答案"))->text(QAccessible::Description);
+    return QAccessible::queryAccessibleInterface(Main(answerBox))->text(QAccessible::Description);
 }
 
 QString QuestionShown()
 {
-    return QStringList{CaptionShown("标签数1"), CaptionShown("标签符号"), CaptionShown("标签数2"), "="}.join(' ');
+    return QStringList{CaptionShown(firstOperand), CaptionShown(operatorSign), CaptionShown(secondOperand), "="}.join(
+        ' ');
 }
 
 void OperandsFrom(std::int32_t only)
@@ -99,13 +102,14 @@ private slots:
 // At start no mode is chosen, only Start is usable and the defaults are set.
 void FreeModeTest::startsInInitialView()
 {
-    QVERIFY(Usable("按钮开始"));
-    for (const char *control : {"按钮停止", "按钮确定", "按钮换题", "编辑框答案"})
-        QVERIFY2(!Usable(control), control);
-    for (const char *control : {"标签1", "编辑框题数", "标签7", "标签8", "标签2", "滑块条1"})
-        QVERIFY2(Main(control)->isHidden(), control);
-    QVERIFY(!static_cast<QRadioButton *>(Main("单选框1"))->isChecked());
-    QVERIFY(!static_cast<QRadioButton *>(Main("单选框2"))->isChecked());
+    QVERIFY(Usable(startButton));
+    for (ControlName control : {stopButton, submitButton, changeQuestionButton, answerBox})
+        QVERIFY2(!Usable(control), control.utf8());
+    for (ControlName control :
+         {questionCountLabel, questionCountBox, difficultyLabel, easyLabel, hardLabel, difficultySlider})
+        QVERIFY2(Main(control)->isHidden(), control.utf8());
+    QVERIFY(!static_cast<QRadioButton *>(Main(freeModeRadio))->isChecked());
+    QVERIFY(!static_cast<QRadioButton *>(Main(contestModeRadio))->isChecked());
     QCOMPARE((*numberRange)(SmallestOperand), 1);
     QCOMPARE((*numberRange)(LargestOperand), 50);
     for (Operator op : allOperators)
@@ -120,42 +124,42 @@ void FreeModeTest::startsInInitialView()
 void FreeModeTest::wholeRunEndsWithSummaryAndStoppedView()
 {
     StartFreeRun("3");
-    QVERIFY(Main("编辑框答案")->hasFocus());
-    QVERIFY(!Usable("按钮确定"));
-    QVERIFY(!Usable("分组框1"));
+    QVERIFY(Main(answerBox)->hasFocus());
+    QVERIFY(!Usable(submitButton));
+    QVERIFY(!Usable(modeGroup));
 
     for (int tick = 0; tick < 65; ++tick)
         ClockTick();
 
     TypeAnswer(QString::number(AnswerShown()));
-    QTest::keyClick(Box("编辑框答案"), Qt::Key_Return);
-    QCOMPARE(CaptionShown("标签显示计算数"), QString("正确：1     错误：0"));
-    QCOMPARE(Box("编辑框答案")->text(), QString());
-    QVERIFY(!Usable("按钮确定"));
+    QTest::keyClick(Box(answerBox), Qt::Key_Return);
+    QCOMPARE(CaptionShown(tallyLabel), QString("正确：1     错误：0"));
+    QCOMPARE(Box(answerBox)->text(), QString());
+    QVERIFY(!Usable(submitButton));
 
     TypeAnswer(QString::number(AnswerShown() + 1));
-    QVERIFY(Usable("按钮确定"));
-    Click("按钮确定");
-    QCOMPARE(CaptionShown("标签显示计算数"), QString("正确：1     错误：1"));
+    QVERIFY(Usable(submitButton));
+    Click(submitButton);
+    QCOMPARE(CaptionShown(tallyLabel), QString("正确：1     错误：1"));
 
     MessageBoxLog boxes;
     QString questionWhileSummaryOpen;
-    boxes.whileOpen = [&] { questionWhileSummaryOpen = CaptionShown("标签数1"); };
+    boxes.whileOpen = [&] { questionWhileSummaryOpen = CaptionShown(firstOperand); };
     TypeAnswer(QString::number(AnswerShown()));
-    QTest::keyClick(Box("编辑框答案"), Qt::Key_Return);
+    QTest::keyClick(Box(answerBox), Qt::Key_Return);
 
     QCOMPARE(boxes.boxes.size(), 1);
     QCOMPARE(boxes.boxes[0].title, QString("提示"));
     QCOMPARE(boxes.boxes[0].text, QString("共练习：3道题   正确：2   错误：1   用时：01：05"));
     QVERIFY(questionWhileSummaryOpen != "N");  // the next question was drawn before the box
-    QCOMPARE(CaptionShown("标签数1"), QString("N"));
-    QCOMPARE(CaptionShown("标签符号"), QString("?"));
-    QCOMPARE(CaptionShown("标签显示计算数"), QString("正确：0     错误：0"));
-    QCOMPARE(CaptionShown("标签3"), QString("00"));
-    QCOMPARE(Box("编辑框题数")->text(), QString());
-    QVERIFY(Usable("按钮开始"));
-    QVERIFY(!Usable("按钮确定"));
-    QVERIFY(!Usable("编辑框答案"));
+    QCOMPARE(CaptionShown(firstOperand), QString("N"));
+    QCOMPARE(CaptionShown(operatorSign), QString("?"));
+    QCOMPARE(CaptionShown(tallyLabel), QString("正确：0     错误：0"));
+    QCOMPARE(CaptionShown(clockMinutes), QString("00"));
+    QCOMPARE(Box(questionCountBox)->text(), QString());
+    QVERIFY(Usable(startButton));
+    QVERIFY(!Usable(submitButton));
+    QVERIFY(!Usable(answerBox));
     QCOMPARE(correctCount + wrongCount, 0);
 }
 
@@ -182,38 +186,38 @@ void FreeModeTest::startAsksForModeAndQuestionCount()
     QFETCH(QString, typed);
     QFETCH(QString, message);
     if (chooseFreeMode)
-        Click("单选框1");
+        Click(freeModeRadio);
     if (!typed.isEmpty())
-        TypeInto("编辑框题数", typed);
+        TypeInto(questionCountBox, typed);
     MessageBoxLog boxes;
-    Click("按钮开始");
+    Click(startButton);
     QCOMPARE(boxes.boxes.size(), 1);
     QCOMPARE(boxes.boxes[0].title, QString("提示"));
     QCOMPARE(boxes.boxes[0].text, message);
-    QVERIFY(!Usable("按钮停止"));  // no run started
+    QVERIFY(!Usable(stopButton));  // no run started
     if (chooseFreeMode)
-        QCOMPARE(MainWindowWidget()->focusWidget(), Main("编辑框题数"));
+        QCOMPARE(MainWindowWidget()->focusWidget(), Main(questionCountBox));
 }
 
 // Whichever way an answer is given, the focus is back in the answer box for
 // the next one; a click on a button would otherwise keep it.
 void FreeModeTest::nextAnswerIsTypedWithoutClickingTheBox_data()
 {
-    QTest::addColumn<QByteArray>("button");  // empty: Enter in the answer box
-    QTest::newRow("Enter") << QByteArray();
-    QTest::newRow("确定") << QByteArray("按钮确定");
-    QTest::newRow("换题") << QByteArray("按钮换题");
+    QTest::addColumn<ControlName>("button");  // none: Enter in the answer box
+    QTest::newRow("Enter") << ControlName();
+    QTest::newRow("确定") << submitButton;
+    QTest::newRow("换题") << changeQuestionButton;
 }
 
 void FreeModeTest::nextAnswerIsTypedWithoutClickingTheBox()
 {
-    QFETCH(QByteArray, button);
+    QFETCH(ControlName, button);
     StartFreeRun("5");
     TypeAnswer(QString::number(AnswerShown()));
-    if (button.isEmpty())
-        QTest::keyClick(Box("编辑框答案"), Qt::Key_Return);
+    if (!button)
+        QTest::keyClick(Box(answerBox), Qt::Key_Return);
     else
-        Click(button.constData());
+        Click(button);
     QCOMPARE(correctCount, 1);
 
     TypeAnswer(QString::number(AnswerShown()));
@@ -230,8 +234,8 @@ void FreeModeTest::enterSubmitsAsTypedEvenWhileOkIsDisabled()
     StartFreeRun("5");
     const QString typed = "00" + QString::number(AnswerShown());
     TypeAnswer(typed);
-    SetDisabled("按钮确定", true);
-    QTest::keyClick(Box("编辑框答案"), Qt::Key_Enter);
+    SetDisabled(submitButton, true);
+    QTest::keyClick(Box(answerBox), Qt::Key_Enter);
     QCOMPARE(correctCount, 1);
 }
 
@@ -242,12 +246,12 @@ void FreeModeTest::emptyAnswerIsGradedAsZero()
     (*numberRange)(LargestOperand) = 7;
     StoreChoice(OperatorChoice{Subtraction});
     StartFreeRun("5");
-    QCOMPARE(CaptionShown("标签数1") + CaptionShown("标签符号") + CaptionShown("标签数2"), QString("7-7"));
-    QTest::keyClick(Box("编辑框答案"), Qt::Key_Return);
+    QCOMPARE(CaptionShown(firstOperand) + CaptionShown(operatorSign) + CaptionShown(secondOperand), QString("7-7"));
+    QTest::keyClick(Box(answerBox), Qt::Key_Return);
     QCOMPARE(correctCount, 1);
     StoreChoice(OperatorChoice{Addition});
     NextQuestion();
-    QTest::keyClick(Box("编辑框答案"), Qt::Key_Return);
+    QTest::keyClick(Box(answerBox), Qt::Key_Return);
     QCOMPARE(wrongCount, 1);
 }
 
@@ -256,11 +260,11 @@ void FreeModeTest::changeButtonGradesLikeOkInFreeMode()
 {
     StartFreeRun("5");
     TypeAnswer(QString::number(AnswerShown()));
-    Click("按钮换题");
+    Click(changeQuestionButton);
     QCOMPARE(correctCount, 1);
-    Click("按钮换题");  // empty box: graded as 0
+    Click(changeQuestionButton);  // empty box: graded as 0
     QCOMPARE(correctCount + wrongCount, 2);
-    QCOMPARE(CaptionShown("按钮换题"), QString("换题"));
+    QCOMPARE(CaptionShown(changeQuestionButton), QString("换题"));
 }
 
 // Stop ends the run: tally, clock, question and number of questions reset,
@@ -270,42 +274,42 @@ void FreeModeTest::stopResetsTallyClockAndQuestion()
 {
     StartFreeRun("9");
     TypeAnswer("1");
-    QTest::keyClick(Box("编辑框答案"), Qt::Key_Return);
+    QTest::keyClick(Box(answerBox), Qt::Key_Return);
     ClockTick();
     TypeAnswer("2");
-    Click("按钮停止");
-    QCOMPARE(CaptionShown("标签显示计算数"), QString("正确：0     错误：0"));
-    QCOMPARE(CaptionShown("标签5"), QString("00"));
-    QCOMPARE(CaptionShown("标签数2"), QString("N"));
-    QCOMPARE(Box("编辑框题数")->text(), QString());
-    QCOMPARE(Box("编辑框答案")->text(), QString());
-    QVERIFY(!Usable("按钮确定"));
-    QVERIFY(Usable("分组框1"));
+    Click(stopButton);
+    QCOMPARE(CaptionShown(tallyLabel), QString("正确：0     错误：0"));
+    QCOMPARE(CaptionShown(clockSeconds), QString("00"));
+    QCOMPARE(CaptionShown(secondOperand), QString("N"));
+    QCOMPARE(Box(questionCountBox)->text(), QString());
+    QCOMPARE(Box(answerBox)->text(), QString());
+    QVERIFY(!Usable(submitButton));
+    QVERIFY(Usable(modeGroup));
     QCOMPARE(elapsedSeconds, 0);
     QCOMPARE(correctCount + wrongCount, 0);
-    QVERIFY(!Main("编辑框题数")->isHidden());  // the mode's controls stay shown
+    QVERIFY(!Main(questionCountBox)->isHidden());  // the mode's controls stay shown
 }
 
 void FreeModeTest::stopTwiceLooksLikeStopOnce()
 {
     StartFreeRun("9");
     ApplyViewState(View::stopped);
-    const QString tally = CaptionShown("标签显示计算数");
-    const bool okUsable = Usable("按钮确定");
+    const QString tally = CaptionShown(tallyLabel);
+    const bool okUsable = Usable(submitButton);
     ApplyViewState(View::stopped);
-    QCOMPARE(CaptionShown("标签显示计算数"), tally);
-    QCOMPARE(Usable("按钮确定"), okUsable);
-    QVERIFY(Usable("按钮开始"));
+    QCOMPARE(CaptionShown(tallyLabel), tally);
+    QCOMPARE(Usable(submitButton), okUsable);
+    QVERIFY(Usable(startButton));
 }
 
 void FreeModeTest::unknownViewNameChangesNothing()
 {
     StartFreeRun("9");
-    const QString question = CaptionShown("标签数1") + CaptionShown("标签数2");
+    const QString question = CaptionShown(firstOperand) + CaptionShown(secondOperand);
     for (const Text &name : {Text(), Gbk("停"), Gbk("停止 "), Text("x")})
         ApplyViewState(name);
-    QVERIFY(Usable("按钮停止"));
-    QCOMPARE(CaptionShown("标签数1") + CaptionShown("标签数2"), question);
+    QVERIFY(Usable(stopButton));
+    QCOMPARE(CaptionShown(firstOperand) + CaptionShown(secondOperand), question);
 }
 
 // Every tick is one second; minutes have no limit but show their last two
@@ -338,8 +342,8 @@ void FreeModeTest::clockRollsOver()
     QFETCH(int, elapsed);
     for (int i = 0; i < ticks; ++i)
         ClockTick();
-    QCOMPARE(CaptionShown("标签3"), minutes);
-    QCOMPARE(CaptionShown("标签5"), seconds);
+    QCOMPARE(CaptionShown(clockMinutes), minutes);
+    QCOMPARE(CaptionShown(clockSeconds), seconds);
     QCOMPARE(elapsedMinutes, elapsed);
 }
 
@@ -372,14 +376,14 @@ void FreeModeTest::hostileInputIsGradedLikeAnyNumber()
     StartFreeRun("9");
     QCOMPARE(QuestionShown(), QString("6 + 6 ="));
 
-    Box("编辑框答案")->insert(pasted);  // as a paste does: unfiltered
-    QCOMPARE(Box("编辑框答案")->text().size(), pasted.size());
-    QTest::keyClick(Box("编辑框答案"), Qt::Key_Return);
+    Box(answerBox)->insert(pasted);  // as a paste does: unfiltered
+    QCOMPARE(Box(answerBox)->text().size(), pasted.size());
+    QTest::keyClick(Box(answerBox), Qt::Key_Return);
     QCOMPARE(correctCount, rightOnEnter ? 1 : 0);
     QCOMPARE(wrongCount, rightOnEnter ? 0 : 1);
 
-    Box("编辑框答案")->insert(pasted);
-    Click("按钮确定");  // tidied on the way: a whole number or empty
+    Box(answerBox)->insert(pasted);
+    Click(submitButton);  // tidied on the way: a whole number or empty
     QCOMPARE(correctCount, int(rightOnEnter) + int(rightOnClick));
     QCOMPARE(wrongCount, 2 - int(rightOnEnter) - int(rightOnClick));
 }
@@ -407,7 +411,7 @@ void FreeModeTest::answerBoxDescriptionReadsTheQuestion()
     StartFreeRun("5");
 
     QCOMPARE(AnswerBoxDescription(), description);
-    QCOMPARE(Main("编辑框答案")->accessibleName(), QString("答案"));
+    QCOMPARE(Main(answerBox)->accessibleName(), QString("答案"));
 }
 
 // The description follows every question drawn (the range changes in
@@ -423,16 +427,16 @@ void FreeModeTest::answerBoxDescriptionFollowsTheQuestion()
 
     OperandsFrom(30);
     TypeAnswer(QString::number(AnswerShown()));
-    QTest::keyClick(Box("编辑框答案"), Qt::Key_Return);
+    QTest::keyClick(Box(answerBox), Qt::Key_Return);
     QCOMPARE(AnswerBoxDescription(), QuestionShown());
     QVERIFY(AnswerBoxDescription().startsWith("30 "));
 
     OperandsFrom(40);
-    Click("按钮换题");
+    Click(changeQuestionButton);
     QCOMPARE(AnswerBoxDescription(), QuestionShown());
     QVERIFY(AnswerBoxDescription().startsWith("40 "));
 
-    Click("按钮停止");
+    Click(stopButton);
     QCOMPARE(AnswerBoxDescription(), QString());
 
     // The last answer of a run ends it the same way.
@@ -440,10 +444,10 @@ void FreeModeTest::answerBoxDescriptionFollowsTheQuestion()
     QVERIFY(!AnswerBoxDescription().isEmpty());
     MessageBoxLog boxes;
     TypeAnswer(QString::number(AnswerShown()));
-    QTest::keyClick(Box("编辑框答案"), Qt::Key_Return);
+    QTest::keyClick(Box(answerBox), Qt::Key_Return);
     QCOMPARE(boxes.boxes.size(), 1);
     QCOMPARE(AnswerBoxDescription(), QString());
-    QCOMPARE(Main("编辑框答案")->accessibleName(), QString("答案"));
+    QCOMPARE(Main(answerBox)->accessibleName(), QString("答案"));
 }
 
 // A screen reader speaks the answer box's description when the focus enters
@@ -456,22 +460,22 @@ void FreeModeTest::newQuestionIsSpokenOnceWhereTheFocusDoesNotSpeakIt()
     AnnouncementLog announced;
 
     StartFreeRun("3");
-    QVERIFY(Main("编辑框答案")->hasFocus());
+    QVERIFY(Main(answerBox)->hasFocus());
     QCOMPARE(announced.take(), QStringList());
 
     TypeAnswer("7");
     QCOMPARE(announced.take(), QStringList());
-    QTest::keyClick(Box("编辑框答案"), Qt::Key_Return);
+    QTest::keyClick(Box(answerBox), Qt::Key_Return);
     QCOMPARE(announced.take(), QStringList{QuestionShown()});
 
     TypeAnswer("7");
-    Click("按钮确定");
-    QVERIFY(Main("编辑框答案")->hasFocus());
+    Click(submitButton);
+    QVERIFY(Main(answerBox)->hasFocus());
     QCOMPARE(announced.take(), QStringList());
 
     MessageBoxLog boxes;
     TypeAnswer("7");
-    QTest::keyClick(Box("编辑框答案"), Qt::Key_Return);
+    QTest::keyClick(Box(answerBox), Qt::Key_Return);
     QCOMPARE(boxes.boxes.size(), 1);
     QCOMPARE(announced.take(), QStringList());
     QCOMPARE(AnswerBoxDescription(), QString());

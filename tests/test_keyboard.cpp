@@ -25,6 +25,8 @@
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/modal_helpers.h"
 
+using namespace MainControls;
+
 // Keys reach the program in one order in every window; MainWindow is tested
 // as the program builds it, and a small window of our own shows what its key
 // handler is given and what a normal edit box takes.
@@ -47,20 +49,19 @@ std::optional<bool> KeyPressed(int keyCode, int shiftState)
 
 using enum Kind;
 
+constexpr ControlName keyedBox{"编辑框按键"};
+constexpr ControlName plainBox{"编辑框普通"};
+constexpr ControlName keyButton{"按钮"};
+
 constexpr std::array keyControls{
-    ControlLayout{.name = "编辑框按键",
-                  .kind = EditBox,
-                  .left = 10,
-                  .top = 10,
-                  .width = 120,
-                  .height = 24,
-                  .keyPressed = KeyPressed},
-    ControlLayout{.name = "编辑框普通", .kind = EditBox, .left = 10, .top = 40, .width = 120, .height = 24},
-    ControlLayout{.name = "按钮", .kind = Button, .left = 10, .top = 70, .width = 60, .height = 24, .text = "按钮"},
+    ControlLayout{
+        .name = keyedBox, .kind = EditBox, .left = 10, .top = 10, .width = 120, .height = 24, .keyPressed = KeyPressed},
+    ControlLayout{.name = plainBox, .kind = EditBox, .left = 10, .top = 40, .width = 120, .height = 24},
+    ControlLayout{.name = keyButton, .kind = Button, .left = 10, .top = 70, .width = 60, .height = 24, .text = "按钮"},
 };
 
 const WindowLayout KeyWindow{
-    .name = "KeyWindow",
+    .name = ControlName{"KeyWindow"},
     .title = "按键",
     .width = 200,
     .height = 120,
@@ -68,12 +69,12 @@ const WindowLayout KeyWindow{
     .menu = {},
 };
 
-QWidget *keyWindowControl(std::string_view name)
+QWidget *keyWindowControl(ControlName name)
 {
     return ControlWidget(KeyWindow, name);
 }
 
-QLineEdit *box(std::string_view name)
+QLineEdit *box(ControlName name)
 {
     return qobject_cast<QLineEdit *>(Main(name));
 }
@@ -128,16 +129,16 @@ void WhileShown(const WindowLayout &window, const std::function<void()> &act)
 const WindowLayout &LayoutNamed(const QString &name)
 {
     for (const WindowLayout *layout : {&MainWindow, &OperatorWindow, &RangeWindow})
-        if (name == QLatin1String(layout->name))
+        if (name == QString::fromUtf8(layout->name.utf8()))
             return *layout;
     return MainWindow;
 }
 
 // A row of the Tab table: its window, once the row's mode has been chosen.
-const WindowLayout &LayoutAfterChoosing(const QString &window, const QString &chosen)
+const WindowLayout &LayoutAfterChoosing(const QString &window, ControlName chosen)
 {
-    if (!chosen.isEmpty())
-        QTest::mouseClick(Main(chosen.toStdString()), Qt::LeftButton);
+    if (chosen)
+        QTest::mouseClick(Main(chosen), Qt::LeftButton);
     return LayoutNamed(window);
 }
 
@@ -149,28 +150,26 @@ QString FocusName()
 // Both number boxes usable at once, whatever the view state.
 void enableNumberBoxes()
 {
-    WriteProperty(MainWindow, "编辑框题数", Property::Visible, 1);
-    WriteProperty(MainWindow, "编辑框答案", Property::Disabled, 0);
+    WriteProperty(MainWindow, questionCountBox, Property::Visible, 1);
+    WriteProperty(MainWindow, answerBox, Property::Disabled, 0);
 }
 
 // Every Tab stop of each window and view, in the order Tab visits them.
 void tabOrderTable()
 {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("chosen");  // a mode chosen first, by a click
+    QTest::addColumn<ControlName>("chosen");  // a mode chosen first, by a click
     QTest::addColumn<QStringList>("order");
-    QTest::newRow("main window as loaded") << "MainWindow"
-                                           << "" << QStringList{"按钮开始", "单选框1", "单选框2", "按钮1"};
+    QTest::newRow("main window as loaded")
+        << "MainWindow" << ControlName() << QStringList{"按钮开始", "单选框1", "单选框2", "按钮1"};
     QTest::newRow("main window, free mode chosen")
-        << "MainWindow"
-        << "单选框1" << QStringList{"按钮开始", "单选框1", "单选框2", "编辑框题数", "按钮1"};
+        << "MainWindow" << freeModeRadio << QStringList{"按钮开始", "单选框1", "单选框2", "编辑框题数", "按钮1"};
     QTest::newRow("main window, contest mode chosen")
-        << "MainWindow"
-        << "单选框2" << QStringList{"按钮开始", "单选框1", "单选框2", "按钮1", "按钮换题", "滑块条1"};
-    QTest::newRow("operator window") << "OperatorWindow"
-                                     << "" << QStringList{"选择框加", "选择框减", "选择框乘", "选择框除", "按钮确定"};
-    QTest::newRow("range window") << "RangeWindow"
-                                  << "" << QStringList{"编辑框1", "编辑框2", "按钮确定"};
+        << "MainWindow" << contestModeRadio
+        << QStringList{"按钮开始", "单选框1", "单选框2", "按钮1", "按钮换题", "滑块条1"};
+    QTest::newRow("operator window") << "OperatorWindow" << ControlName()
+                                     << QStringList{"选择框加", "选择框减", "选择框乘", "选择框除", "按钮确定"};
+    QTest::newRow("range window") << "RangeWindow" << ControlName() << QStringList{"编辑框1", "编辑框2", "按钮确定"};
 }
 
 }  // namespace
@@ -226,21 +225,21 @@ void KeyboardTest::cleanup()
 
 void KeyboardTest::escClosesMainWindowWhereverTheFocusIs_data()
 {
-    QTest::addColumn<QString>("focus");
-    QTest::newRow("answer box") << "编辑框答案";
-    QTest::newRow("count box") << "编辑框题数";
-    QTest::newRow("radio button") << "单选框1";
-    QTest::newRow("button") << "按钮开始";
-    QTest::newRow("slider") << "滑块条1";
+    QTest::addColumn<ControlName>("focus");
+    QTest::newRow("answer box") << answerBox;
+    QTest::newRow("count box") << questionCountBox;
+    QTest::newRow("radio button") << freeModeRadio;
+    QTest::newRow("button") << startButton;
+    QTest::newRow("slider") << difficultySlider;
 }
 
 // Esc is the child's way out of the program, also while typing an answer.
 void KeyboardTest::escClosesMainWindowWhereverTheFocusIs()
 {
-    QFETCH(QString, focus);
+    QFETCH(ControlName, focus);
     enableNumberBoxes();
-    WriteProperty(MainWindow, "滑块条1", Property::Visible, 1);
-    QWidget *target = Main(focus.toStdString());
+    WriteProperty(MainWindow, difficultySlider, Property::Visible, 1);
+    QWidget *target = Main(focus);
     target->setFocus();
     QCOMPARE(QApplication::focusWidget(), target);
 
@@ -274,17 +273,17 @@ void KeyboardTest::escInAnOpenMenuClosesOnlyTheMenu()
 // default button that Enter could click besides.
 void KeyboardTest::enterInAnswerBoxReachesItsHandlerAndClicksNoButton()
 {
-    QTest::mouseClick(Main("单选框1"), Qt::LeftButton);
-    box("编辑框题数")->setFocus();
-    QTest::keyClicks(box("编辑框题数"), "5");
-    QTest::mouseClick(Main("按钮开始"), Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), Main("编辑框答案"));
+    QTest::mouseClick(Main(freeModeRadio), Qt::LeftButton);
+    box(questionCountBox)->setFocus();
+    QTest::keyClicks(box(questionCountBox), "5");
+    QTest::mouseClick(Main(startButton), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), Main(answerBox));
     QStringList clicked;
     for (QPushButton *button : MainWindowWidget()->findChildren<QPushButton *>())
         connect(button, &QPushButton::clicked, this, [&clicked, button] { clicked << button->objectName(); });
 
-    QTest::keyClicks(box("编辑框答案"), "7");
-    QTest::keyClick(box("编辑框答案"), Qt::Key_Return);
+    QTest::keyClicks(box(answerBox), "7");
+    QTest::keyClick(box(answerBox), Qt::Key_Return);
 
     QCOMPARE(correctCount + wrongCount, 1);
     QCOMPARE(clicked, QStringList());
@@ -312,7 +311,7 @@ void KeyboardTest::keyHandlerGetsCodeAndShiftState()
     QFETCH(int, code);
     QFETCH(int, shift);
     LoadStartupWindow(KeyWindow);
-    QWidget *edit = keyWindowControl("编辑框按键");
+    QWidget *edit = keyWindowControl(keyedBox);
     edit->setFocus();
 
     // QTest presses the modifier keys first, as a keyboard does; the handler
@@ -329,7 +328,7 @@ void KeyboardTest::keyHandlerGetsCodeAndShiftState()
 void KeyboardTest::keyHandlerCanDiscardTheKey()
 {
     LoadStartupWindow(KeyWindow);
-    auto *edit = qobject_cast<QLineEdit *>(keyWindowControl("编辑框按键"));
+    auto *edit = qobject_cast<QLineEdit *>(keyWindowControl(keyedBox));
     edit->setFocus();
 
     keyAnswer = false;
@@ -356,7 +355,7 @@ void KeyboardTest::arrowsOnRadioMoveLikeTab_data()
 void KeyboardTest::arrowsOnRadioMoveLikeTab()
 {
     QFETCH(QString, window);
-    QFETCH(QString, chosen);
+    QFETCH(ControlName, chosen);
     QFETCH(QStringList, order);
     const WindowLayout &layout = LayoutAfterChoosing(window, chosen);
     struct Move {
@@ -377,13 +376,13 @@ void KeyboardTest::arrowsOnRadioMoveLikeTab()
             spies.push_back(std::make_unique<QSignalSpy>(radio, &QRadioButton::toggled));
         }
         for (qsizetype i = 0; i < order.size(); ++i) {
-            if (!qobject_cast<QRadioButton *>(ControlWidget(layout, order[i].toStdString())))
+            if (!qobject_cast<QRadioButton *>(ControlNamed(layout, order[i])))
                 continue;
             const QString next = order[(i + 1) % order.size()];
             const QString previous = order[(i + order.size() - 1) % order.size()];
             for (auto [key, expected] : {std::pair{Qt::Key_Right, next}, std::pair{Qt::Key_Down, next},
                                          std::pair{Qt::Key_Left, previous}, std::pair{Qt::Key_Up, previous}}) {
-                ControlWidget(layout, order[i].toStdString())->setFocus(Qt::OtherFocusReason);
+                ControlNamed(layout, order[i])->setFocus(Qt::OtherFocusReason);
                 QTest::keyClick(QApplication::focusWidget(), key);
                 moves << Move{order[i], key, expected, FocusName()};
             }
@@ -404,45 +403,36 @@ void KeyboardTest::arrowsOnRadioMoveLikeTab()
 
 void KeyboardTest::integerBoxFiltersTyping_data()
 {
-    QTest::addColumn<QString>("control");
+    QTest::addColumn<ControlName>("control");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("letters") << "编辑框题数"
-                             << "abc"
+    QTest::newRow("letters") << questionCountBox << "abc"
                              << "";
-    QTest::newRow("blank") << "编辑框题数"
-                           << " "
+    QTest::newRow("blank") << questionCountBox << " "
                            << "";
-    QTest::newRow("full stop") << "编辑框答案"
-                               << "2.5"
+    QTest::newRow("full stop") << answerBox << "2.5"
                                << "25";
-    QTest::newRow("full-width digits") << "编辑框答案"
-                                       << "１２"
+    QTest::newRow("full-width digits") << answerBox << "１２"
                                        << "";
-    QTest::newRow("full-width minus and stop") << "编辑框题数"
-                                               << "－。"
+    QTest::newRow("full-width minus and stop") << questionCountBox << "－。"
                                                << "";
-    QTest::newRow("plus sign") << "编辑框答案"
-                               << "+3"
+    QTest::newRow("plus sign") << answerBox << "+3"
                                << "3";
-    QTest::newRow("minus anywhere") << "编辑框题数"
-                                    << "1-2-"
+    QTest::newRow("minus anywhere") << questionCountBox << "1-2-"
                                     << "1-2-";
-    QTest::newRow("leading zeros as typed") << "编辑框答案"
-                                            << "-007"
+    QTest::newRow("leading zeros as typed") << answerBox << "-007"
                                             << "-007";
-    QTest::newRow("mixed") << "编辑框答案"
-                           << "a1 b2.c3"
+    QTest::newRow("mixed") << answerBox << "a1 b2.c3"
                            << "123";
 }
 
 void KeyboardTest::integerBoxFiltersTyping()
 {
-    QFETCH(QString, control);
+    QFETCH(ControlName, control);
     QFETCH(QString, typed);
     QFETCH(QString, kept);
     enableNumberBoxes();
-    QLineEdit *edit = box(control.toStdString());
+    QLineEdit *edit = box(control);
     edit->setFocus();
 
     type(edit, typed);
@@ -452,35 +442,33 @@ void KeyboardTest::integerBoxFiltersTyping()
 
 void KeyboardTest::integerBoxFiltersKeysTypedWithModifiers_data()
 {
-    QTest::addColumn<QString>("control");
+    QTest::addColumn<ControlName>("control");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("text");  // as X gives it
     QTest::addColumn<QString>("kept");
-    QTest::newRow("Alt+A") << "编辑框题数" << int(Qt::Key_A) << int(Qt::AltModifier) << "a"
+    QTest::newRow("Alt+A") << questionCountBox << int(Qt::Key_A) << int(Qt::AltModifier) << "a"
                            << "1";
-    QTest::newRow("Alt+.") << "编辑框题数" << int(Qt::Key_Period) << int(Qt::AltModifier) << "."
+    QTest::newRow("Alt+.") << questionCountBox << int(Qt::Key_Period) << int(Qt::AltModifier) << "."
                            << "1";
-    QTest::newRow("Alt+Shift+X") << "编辑框答案" << int(Qt::Key_X) << int(Qt::AltModifier | Qt::ShiftModifier) << "X"
+    QTest::newRow("Alt+Shift+X") << answerBox << int(Qt::Key_X) << int(Qt::AltModifier | Qt::ShiftModifier) << "X"
                                  << "1";
-    QTest::newRow("Super+B") << "编辑框答案" << int(Qt::Key_B) << int(Qt::MetaModifier) << "b"
+    QTest::newRow("Super+B") << answerBox << int(Qt::Key_B) << int(Qt::MetaModifier) << "b"
                              << "1";
-    QTest::newRow("Ctrl+Super+B") << "编辑框答案" << int(Qt::Key_B) << int(Qt::ControlModifier | Qt::MetaModifier)
-                                  << "b"
+    QTest::newRow("Ctrl+Super+B") << answerBox << int(Qt::Key_B) << int(Qt::ControlModifier | Qt::MetaModifier) << "b"
                                   << "1";
     // AltGr arrives as Ctrl+Alt on some systems, as a group switch on others.
     QTest::newRow("AltGr letter as Ctrl+Alt")
-        << "编辑框题数" << int(Qt::Key_Q) << int(Qt::ControlModifier | Qt::AltModifier) << "@"
+        << questionCountBox << int(Qt::Key_Q) << int(Qt::ControlModifier | Qt::AltModifier) << "@"
         << "1";
     QTest::newRow("AltGr minus as Ctrl+Alt")
-        << "编辑框题数" << int(Qt::Key_Minus) << int(Qt::ControlModifier | Qt::AltModifier) << "-"
+        << questionCountBox << int(Qt::Key_Minus) << int(Qt::ControlModifier | Qt::AltModifier) << "-"
         << "1-";
-    QTest::newRow("AltGr digit as group switch")
-        << "编辑框答案" << int(Qt::Key_2) << int(Qt::GroupSwitchModifier) << "2"
-        << "12";
-    QTest::newRow("Ctrl+Z as X gives it") << "编辑框题数" << int(Qt::Key_Z) << int(Qt::ControlModifier) << "\x1a"
+    QTest::newRow("AltGr digit as group switch") << answerBox << int(Qt::Key_2) << int(Qt::GroupSwitchModifier) << "2"
+                                                 << "12";
+    QTest::newRow("Ctrl+Z as X gives it") << questionCountBox << int(Qt::Key_Z) << int(Qt::ControlModifier) << "\x1a"
                                           << "";
-    QTest::newRow("Ctrl+Z with its letter") << "编辑框答案" << int(Qt::Key_Z) << int(Qt::ControlModifier) << "z"
+    QTest::newRow("Ctrl+Z with its letter") << answerBox << int(Qt::Key_Z) << int(Qt::ControlModifier) << "z"
                                             << "";
 }
 
@@ -489,13 +477,13 @@ void KeyboardTest::integerBoxFiltersKeysTypedWithModifiers_data()
 // Ctrl chords go on editing. Each row types "1" first.
 void KeyboardTest::integerBoxFiltersKeysTypedWithModifiers()
 {
-    QFETCH(QString, control);
+    QFETCH(ControlName, control);
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(QString, text);
     QFETCH(QString, kept);
     enableNumberBoxes();
-    QLineEdit *edit = box(control.toStdString());
+    QLineEdit *edit = box(control);
     edit->setFocus();
     type(edit, "1");
 
@@ -509,7 +497,7 @@ void KeyboardTest::integerBoxFiltersKeysTypedWithModifiers()
 void KeyboardTest::integerBoxKeepsControlKeysAndPaste()
 {
     enableNumberBoxes();
-    QLineEdit *edit = box("编辑框答案");
+    QLineEdit *edit = box(answerBox);
     edit->setFocus();
     type(edit, "123");
     QTest::keyClick(edit, Qt::Key_Backspace);
@@ -534,7 +522,7 @@ void KeyboardTest::integerBoxKeepsControlKeysAndPaste()
 void KeyboardTest::integerBoxFiltersInputMethodCommits()
 {
     enableNumberBoxes();
-    QLineEdit *edit = box("编辑框题数");
+    QLineEdit *edit = box(questionCountBox);
     edit->setFocus();
     type(edit, "4");
 
@@ -574,7 +562,7 @@ void KeyboardTest::integerBoxTidiesOnFocusLossBeforeTheClick()
     QFETCH(bool, pasted);
     QFETCH(QString, tidied);
     enableNumberBoxes();
-    QLineEdit *edit = box("编辑框题数");
+    QLineEdit *edit = box(questionCountBox);
     edit->setFocus();
     if (pasted)
         paste(edit, entered);
@@ -583,22 +571,22 @@ void KeyboardTest::integerBoxTidiesOnFocusLossBeforeTheClick()
     QCOMPARE(edit->text(), entered);
     QStringList order;
     connect(edit, &QLineEdit::textChanged, this, [&] { order << "text-changed"; });
-    connect(qobject_cast<QPushButton *>(Main("按钮1")), &QPushButton::clicked, this, [&] { order << "clicked"; });
+    connect(qobject_cast<QPushButton *>(Main(spareButton)), &QPushButton::clicked, this, [&] { order << "clicked"; });
 
-    QTest::mouseClick(Main("按钮1"), Qt::LeftButton);
+    QTest::mouseClick(Main(spareButton), Qt::LeftButton);
 
     QCOMPARE(edit->text(), tidied);
-    QCOMPARE(QApplication::focusWidget(), Main("按钮1"));
+    QCOMPARE(QApplication::focusWidget(), Main(spareButton));
     const QStringList expected = tidied == entered ? QStringList{"clicked"} : QStringList{"text-changed", "clicked"};
     QCOMPARE(order, expected);
     disconnect(edit, nullptr, this, nullptr);
-    disconnect(Main("按钮1"), nullptr, this, nullptr);
+    disconnect(Main(spareButton), nullptr, this, nullptr);
 }
 
 void KeyboardTest::integerBoxTidiesWhenTabbingOn()
 {
     enableNumberBoxes();
-    QLineEdit *edit = box("编辑框答案");
+    QLineEdit *edit = box(answerBox);
     edit->setFocus();
     type(edit, "007");
     QSignalSpy changed(edit, &QLineEdit::textChanged);
@@ -614,28 +602,25 @@ void KeyboardTest::integerBoxTidiesWhenTabbingOn()
 void KeyboardTest::normalBoxTakesAnyCharacterAsTyped()
 {
     LoadStartupWindow(KeyWindow);
-    auto *edit = qobject_cast<QLineEdit *>(keyWindowControl("编辑框普通"));
+    auto *edit = qobject_cast<QLineEdit *>(keyWindowControl(plainBox));
     edit->setFocus();
 
     type(edit, "a .１２-007");
     QInputMethodEvent commit;
     commit.setCommitString(QStringLiteral("五"));
     QApplication::sendEvent(edit, &commit);
-    QTest::mouseClick(keyWindowControl("按钮"), Qt::LeftButton);
+    QTest::mouseClick(keyWindowControl(keyButton), Qt::LeftButton);
 
     QCOMPARE(edit->text(), QStringLiteral("a .１２-007五"));
 }
 
 void KeyboardTest::integerBoxRefusesDroppedText_data()
 {
-    QTest::addColumn<QString>("control");
+    QTest::addColumn<ControlName>("control");
     QTest::addColumn<QString>("dropped");
-    QTest::newRow("letters on the count") << "编辑框题数"
-                                          << "abc";
-    QTest::newRow("decimal on the answer") << "编辑框答案"
-                                           << "2.5";
-    QTest::newRow("plain digits on the answer") << "编辑框答案"
-                                                << "12";
+    QTest::newRow("letters on the count") << questionCountBox << "abc";
+    QTest::newRow("decimal on the answer") << answerBox << "2.5";
+    QTest::newRow("plain digits on the answer") << answerBox << "12";
 }
 
 // A drop gives the box no focus, so nothing would tidy what it brought:
@@ -643,10 +628,10 @@ void KeyboardTest::integerBoxRefusesDroppedText_data()
 // graded as 2.5. The boxes take no drops at all, digits included.
 void KeyboardTest::integerBoxRefusesDroppedText()
 {
-    QFETCH(QString, control);
+    QFETCH(ControlName, control);
     QFETCH(QString, dropped);
     enableNumberBoxes();
-    QLineEdit *edit = box(control.toStdString());
+    QLineEdit *edit = box(control);
     edit->setText(QStringLiteral("7"));
     QSignalSpy changed(edit, &QLineEdit::textChanged);
 
@@ -669,14 +654,14 @@ void KeyboardTest::tabVisitsEveryControlInReadingOrder_data()
 void KeyboardTest::tabVisitsEveryControlInReadingOrder()
 {
     QFETCH(QString, window);
-    QFETCH(QString, chosen);
+    QFETCH(ControlName, chosen);
     QFETCH(QStringList, order);
     const WindowLayout &layout = LayoutAfterChoosing(window, chosen);
     QStringList forward;
     QStringList backward;
     QStringList notSelected;
     WhileShown(layout, [&] {
-        ControlWidget(layout, order.first().toStdString())->setFocus(Qt::OtherFocusReason);
+        ControlNamed(layout, order.first())->setFocus(Qt::OtherFocusReason);
         for (qsizetype i = 0; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             forward << FocusName();
@@ -701,11 +686,11 @@ void KeyboardTest::tabVisitsEveryControlInReadingOrder()
 // the arrows' rule (focus only) is left as it is.
 void KeyboardTest::radioReachedByTabIsChosenBySpace()
 {
-    QTest::mouseClick(Main("单选框1"), Qt::LeftButton);
-    auto *contest = qobject_cast<QRadioButton *>(Main("单选框2"));
+    QTest::mouseClick(Main(freeModeRadio), Qt::LeftButton);
+    auto *contest = qobject_cast<QRadioButton *>(Main(contestModeRadio));
     QSignalSpy clicked(contest, &QRadioButton::clicked);
-    Main("按钮开始")->setFocus();
-    QTest::keyClick(Main("按钮开始"), Qt::Key_Tab);
+    Main(startButton)->setFocus();
+    QTest::keyClick(Main(startButton), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(contest));
     QVERIFY(!contest->isChecked());
@@ -713,9 +698,9 @@ void KeyboardTest::radioReachedByTabIsChosenBySpace()
     QTest::keyClick(contest, Qt::Key_Space);
 
     QVERIFY(contest->isChecked());
-    QVERIFY(!qobject_cast<QRadioButton *>(Main("单选框1"))->isChecked());
+    QVERIFY(!qobject_cast<QRadioButton *>(Main(freeModeRadio))->isChecked());
     QCOMPARE(clicked.size(), 1);
-    QVERIFY(Main("滑块条1")->isVisible());  // the contest view, from its click handler
+    QVERIFY(Main(difficultySlider)->isVisible());  // the contest view, from its click handler
 }
 
 QTEST_MAIN(KeyboardTest)

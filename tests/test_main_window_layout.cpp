@@ -17,6 +17,8 @@
 #include "practice/main_window.h"
 #include "tests/support/main_window_fixture.h"
 
+using namespace MainControls;
+
 // MainWindow as the program builds it, checked against its layout table: the
 // handlers place sprites and read texts by these values.
 namespace {
@@ -25,7 +27,7 @@ enum class Font { Default, Large, SmallBold };
 
 QWidget *clientArea()
 {
-    return Main("按钮开始")->parentWidget();
+    return Main(startButton)->parentWidget();
 }
 
 }  // namespace
@@ -102,17 +104,18 @@ void MainWindowLayoutTest::controlAsBuilt()
     QFETCH(QString, text);
     QFETCH(bool, visibleAtStart);
     QFETCH(Font, font);
-    QWidget *w = Main(name.toStdString());
+    QWidget *w = MainNamed(name);
     QVERIFY(w);
 
     QCOMPARE(QString::fromLatin1(w->metaObject()->className()), className);
     if (container.isEmpty())
         QCOMPARE(w->parentWidget(), clientArea());
     else
-        QCOMPARE(w->parentWidget(), Main(container.toStdString()));
+        QCOMPARE(w->parentWidget(), MainNamed(container));
     QCOMPARE(w->geometry(), geometry);
-    QCOMPARE(ReadInteger(MainWindow, name.toStdString(), Property::Left), geometry.left());
-    QCOMPARE(ReadInteger(MainWindow, name.toStdString(), Property::Width), geometry.width());
+    const QByteArray utf8 = name.toUtf8();
+    QCOMPARE(ReadInteger(MainWindow, ControlName{utf8.constData()}, Property::Left), geometry.left());
+    QCOMPARE(ReadInteger(MainWindow, ControlName{utf8.constData()}, Property::Width), geometry.width());
     if (auto *label = qobject_cast<QLabel *>(w); label && className == "QLabel")
         QCOMPARE(label->text(), text);
     else if (auto *button = qobject_cast<QAbstractButton *>(w))
@@ -146,9 +149,9 @@ void MainWindowLayoutTest::controlAsBuilt()
 // writes its period.
 void MainWindowLayoutTest::timersExistStopped()
 {
-    for (const char *name : {"时钟小怪物", "时钟马里奥", "时钟计时器"}) {
+    for (ControlName name : {monsterStepTimer, playerStepTimer, clockTimer}) {
         Control *control = MainWindowWidget()->find(name);
-        QVERIFY2(control && control->timer, name);
+        QVERIFY2(control && control->timer, name.utf8());
         QVERIFY(!control->widget);
         QVERIFY(!control->timer->isActive());
         QCOMPARE(ReadInteger(MainWindow, name, Property::Period), 0);
@@ -160,10 +163,10 @@ void MainWindowLayoutTest::timersExistStopped()
 void MainWindowLayoutTest::earlierRowsLieAboveLaterOnes()
 {
     const auto stackIndex = [](QWidget *w) { return w->parentWidget()->children().indexOf(w); };
-    QVERIFY(stackIndex(Main("图片框1")) > stackIndex(Main("图片框3")));
-    QVERIFY(stackIndex(Main("图片框1")) > stackIndex(Main("图片框2")));
-    QVERIFY(stackIndex(Main("图片框3")) > stackIndex(Main("图片框2")));
-    QVERIFY(stackIndex(Main("单选框2")) > stackIndex(Main("单选框1")));
+    QVERIFY(stackIndex(Main(coverPicture)) > stackIndex(Main(monsterSprite)));
+    QVERIFY(stackIndex(Main(coverPicture)) > stackIndex(Main(playerSprite)));
+    QVERIFY(stackIndex(Main(monsterSprite)) > stackIndex(Main(playerSprite)));
+    QVERIFY(stackIndex(Main(contestModeRadio)) > stackIndex(Main(freeModeRadio)));
 
     // The whole layout table, window level: each row above every later one.
     const QStringList windowLevel{"标签2",          "按钮1",    "按钮换题", "分组框1",    "标签8",      "标签7",
@@ -171,11 +174,11 @@ void MainWindowLayoutTest::earlierRowsLieAboveLaterOnes()
                                   "标签显示计算数", "标签1",    "按钮停止", "按钮确定",   "编辑框答案", "标签等号",
                                   "标签数2",        "标签符号", "标签数1",  "编辑框题数", "按钮开始"};
     for (qsizetype i = 1; i < windowLevel.size(); ++i)
-        QVERIFY2(stackIndex(Main(windowLevel[i - 1].toStdString())) > stackIndex(Main(windowLevel[i].toStdString())),
+        QVERIFY2(stackIndex(MainNamed(windowLevel[i - 1])) > stackIndex(MainNamed(windowLevel[i])),
                  qPrintable(windowLevel[i - 1] + QStringLiteral(" over ") + windowLevel[i]));
     // And what is on top is what a click reaches, where the cover lies.
-    QWidget *strip = Main("外形框1");
-    QCOMPARE(strip->childAt(Main("图片框2")->geometry().center()), Main("图片框1"));
+    QWidget *strip = Main(raceStrip);
+    QCOMPARE(strip->childAt(Main(playerSprite)->geometry().center()), Main(coverPicture));
 }
 
 void MainWindowLayoutTest::menuBarEntriesInOrder()
@@ -205,7 +208,7 @@ void MainWindowLayoutTest::windowIsFixedAt451WithFrame()
     LayoutWindow *window = MainWindowWidget();
     QCOMPARE(window->windowTitle(), QStringLiteral("Zorvik1.0"));
     QVERIFY(window->isVisible());
-    QCOMPARE(ReadInteger(MainWindow, "MainWindow", Property::Width), 451);
+    QCOMPARE(ReadInteger(MainWindow, MainWindow.name, Property::Width), 451);
     QCOMPARE(window->frameGeometry().size(), QSize(451, 451));
     QCOMPARE(window->minimumSize(), window->maximumSize());
     QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -221,7 +224,7 @@ void MainWindowLayoutTest::looksTheKindsFix()
     for (QLabel *label : MainWindowWidget()->findChildren<QLabel *>())
         if (QString::fromLatin1(label->metaObject()->className()) == "QLabel")
             QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
-    for (const char *name : {"编辑框答案", "编辑框题数"}) {
+    for (ControlName name : {answerBox, questionCountBox}) {
         auto *edit = qobject_cast<QLineEdit *>(Main(name));
         QCOMPARE(edit->maxLength(), std::numeric_limits<int>::max());
         QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
@@ -229,12 +232,12 @@ void MainWindowLayoutTest::looksTheKindsFix()
     for (QPushButton *button : MainWindowWidget()->findChildren<QPushButton *>())
         QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->objectName()));
 
-    auto *slider = qobject_cast<QSlider *>(Main("滑块条1"));
+    auto *slider = qobject_cast<QSlider *>(Main(difficultySlider));
     QCOMPARE(slider->orientation(), Qt::Horizontal);
     QCOMPARE(slider->minimum(), 1);
     QCOMPARE(slider->maximum(), 600);
     QCOMPARE(slider->value(), 1);
-    QCOMPARE(ReadInteger(MainWindow, "滑块条1", Property::Position), 1);
+    QCOMPARE(ReadInteger(MainWindow, difficultySlider, Property::Position), 1);
     QCOMPARE(slider->singleStep(), 1);
     QCOMPARE(slider->pageStep(), 5);
     QCOMPARE(slider->tickPosition(), QSlider::TicksAbove);

@@ -11,6 +11,8 @@
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/operator_choice.h"
 
+using namespace MainControls;
+
 namespace {
 
 struct Shown {
@@ -21,7 +23,8 @@ struct Shown {
 
 Shown QuestionShown()
 {
-    return {CaptionShown("标签数1").toLongLong(), CaptionShown("标签符号"), CaptionShown("标签数2").toLongLong()};
+    return {CaptionShown(firstOperand).toLongLong(), CaptionShown(operatorSign),
+            CaptionShown(secondOperand).toLongLong()};
 }
 
 }  // namespace
@@ -113,7 +116,7 @@ void QuestionTest::signsAreOneOrTwoGbkBytes()
     StoreChoice(everyOperator);
     for (int i = 0; i < 400; ++i) {
         NextQuestion();
-        signs.insert(CaptionOf("标签符号"));
+        signs.insert(CaptionOf(operatorSign));
     }
     QCOMPARE(signs, (std::set<Text>{Text("+"), Text("-"), Gbk("×"), Gbk("÷")}));
     QCOMPARE(Gbk("×").size(), std::size_t(2));

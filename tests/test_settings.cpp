@@ -21,10 +21,13 @@
 #include "settings/operator_window.h"
 #include "settings/range_window.h"
 #include "settings/settings_check.h"
+#include "practice/main_window.h"
 #include "practice/question.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/modal_helpers.h"
 #include "tests/support/operator_choice.h"
+
+using namespace MainControls;
 
 namespace {
 
@@ -60,12 +63,12 @@ bool UseWindow(const QString &menuItem, const std::function<void(QWidget *)> &ac
     return leftOpen;
 }
 
-QCheckBox *OperatorBox(const char *name)
+QCheckBox *OperatorBox(ControlName name)
 {
     return qobject_cast<QCheckBox *>(ControlWidget(OperatorWindow, name));
 }
 
-QLineEdit *RangeBox(const char *name)
+QLineEdit *RangeBox(ControlName name)
 {
     return qobject_cast<QLineEdit *>(ControlWidget(RangeWindow, name));
 }
@@ -74,15 +77,15 @@ OperatorChoice TickedBoxes()
 {
     OperatorChoice ticked;
     for (const OperatorForm &form : operatorForms)
-        ticked.Set(form.op, OperatorBox(form.checkBox)->isChecked());
+        ticked.Set(form.op, OperatorBox(OperatorControls::BoxOf(form.op))->isChecked());
     return ticked;
 }
 
 void TickOnly(const OperatorChoice &choice)
 {
     for (const OperatorForm &form : operatorForms)
-        if (OperatorBox(form.checkBox)->isChecked() != choice[form.op])
-            QTest::mouseClick(OperatorBox(form.checkBox), Qt::LeftButton);
+        if (OperatorBox(OperatorControls::BoxOf(form.op))->isChecked() != choice[form.op])
+            QTest::mouseClick(OperatorBox(OperatorControls::BoxOf(form.op)), Qt::LeftButton);
 }
 
 void TypeOver(QLineEdit *box, const QString &text)
@@ -100,9 +103,15 @@ void TypeOver(QLineEdit *box, const QString &text)
     }
 }
 
+// Both windows name their OK button alike; each declares it as its own.
+ControlName OkButtonOf(const WindowLayout &window)
+{
+    return &window == &RangeWindow ? RangeControls::okButton : OperatorControls::okButton;
+}
+
 void ClickOk(const WindowLayout &window)
 {
-    QTest::mouseClick(ControlWidget(window, "按钮确定"), Qt::LeftButton);
+    QTest::mouseClick(ControlWidget(window, OkButtonOf(window)), Qt::LeftButton);
 }
 
 QPair<int, int> StoredRange()
@@ -161,8 +170,8 @@ void SettingsTest::windowsOpenWithTheStartSettings()
     QString smallest;
     QString largest;
     QVERIFY(UseWindow(rangeItem, [&](QWidget *window) {
-        smallest = RangeBox("编辑框1")->text();
-        largest = RangeBox("编辑框2")->text();
+        smallest = RangeBox(RangeControls::smallestBox)->text();
+        largest = RangeBox(RangeControls::largestBox)->text();
         title = window->windowTitle();
     }));
     QCOMPARE(smallest, QStringLiteral("1"));
@@ -191,7 +200,7 @@ void SettingsTest::windowsAreFixedAt380By250()
     QSize outer;
     bool fixed = false;
     QVERIFY(UseWindow(rangeWindow ? rangeItem : operatorItem, [&](QWidget *window) {
-        width = ReadInteger(layout, windowName.constData(), Property::Width);
+        width = ReadInteger(layout, ControlName{windowName.constData()}, Property::Width);
         outer = window->frameGeometry().size();
         fixed = window->minimumSize() == window->maximumSize();
     }));
@@ -272,14 +281,14 @@ void SettingsTest::controlAsBuilt()
     int width = -1;
     QString textShown;
     QVERIFY(UseWindow(rangeWindow ? rangeItem : operatorItem, [&](QWidget *window) {
-        QWidget *w = ControlWidget(layout, name.constData());
+        QWidget *w = ControlWidget(layout, ControlName{name.constData()});
         if (!w)
             return;
         classShown = QString::fromLatin1(w->metaObject()->className());
         onClientArea = w->parentWidget() && w->parentWidget()->parentWidget() == window;
         placed = w->geometry();
-        left = ReadInteger(layout, name.constData(), Property::Left);
-        width = ReadInteger(layout, name.constData(), Property::Width);
+        left = ReadInteger(layout, ControlName{name.constData()}, Property::Left);
+        width = ReadInteger(layout, ControlName{name.constData()}, Property::Width);
         if (auto *label = qobject_cast<QLabel *>(w))
             textShown = label->text();
         else if (auto *button = qobject_cast<QAbstractButton *>(w))
@@ -366,8 +375,8 @@ void SettingsTest::rangeOkStoresTheConvertedTexts()
 
     StoreChoice(operators);
     QVERIFY(!UseWindow(rangeItem, [&](QWidget *) {
-        TypeOver(RangeBox("编辑框1"), smallestText);
-        TypeOver(RangeBox("编辑框2"), largestText);
+        TypeOver(RangeBox(RangeControls::smallestBox), smallestText);
+        TypeOver(RangeBox(RangeControls::largestBox), largestText);
         ClickOk(RangeWindow);
     }));
     QCOMPARE(StoredRange(), qMakePair(smallest, largest));
@@ -375,8 +384,8 @@ void SettingsTest::rangeOkStoresTheConvertedTexts()
     QString shownSmallest;
     QString shownLargest;
     QVERIFY(UseWindow(rangeItem, [&](QWidget *) {
-        shownSmallest = RangeBox("编辑框1")->text();
-        shownLargest = RangeBox("编辑框2")->text();
+        shownSmallest = RangeBox(RangeControls::smallestBox)->text();
+        shownLargest = RangeBox(RangeControls::largestBox)->text();
     }));
     QCOMPARE(shownSmallest, QString::number(smallest));
     QCOMPARE(shownLargest, QString::number(largest));
@@ -408,19 +417,19 @@ void SettingsTest::leavingWithoutOkStoresNothing()
     const bool leftOpen = UseWindow(item, [&](QWidget *window) {
         QWidget *focus = nullptr;
         if (rangeWindow) {
-            TypeOver(RangeBox("编辑框1"), QStringLiteral("5"));
-            TypeOver(RangeBox("编辑框2"), QStringLiteral("20"));
-            focus = RangeBox("编辑框2");
+            TypeOver(RangeBox(RangeControls::smallestBox), QStringLiteral("5"));
+            TypeOver(RangeBox(RangeControls::largestBox), QStringLiteral("20"));
+            focus = RangeBox(RangeControls::largestBox);
         } else {
             TickOnly(OperatorChoice{Addition});
-            focus = OperatorBox("选择框加");
+            focus = OperatorBox(OperatorControls::additionBox);
         }
         if (way == "Esc") {
             QTest::keyClick(focus, Qt::Key_Escape);
         } else if (way == "close box") {
             window->close();
         } else {
-            QWidget *ok = ControlWidget(layout, "按钮确定");
+            QWidget *ok = ControlWidget(layout, OkButtonOf(layout));
             ok->setFocus();
             QTest::keyClick(ok, Qt::Key_Return);
             QTest::keyClick(ok, Qt::Key_Enter);
@@ -432,7 +441,9 @@ void SettingsTest::leavingWithoutOkStoresNothing()
 
     QString shown;
     QVERIFY(UseWindow(item, [&](QWidget *) {
-        shown = rangeWindow ? RangeBox("编辑框1")->text() + ' ' + RangeBox("编辑框2")->text() : SignsOf(TickedBoxes());
+        shown = rangeWindow
+                    ? RangeBox(RangeControls::smallestBox)->text() + ' ' + RangeBox(RangeControls::largestBox)->text()
+                    : SignsOf(TickedBoxes());
     }));
     QCOMPARE(shown, rangeWindow ? QStringLiteral("1 50") : SignsOf(everyOperator));
 }
@@ -507,10 +518,11 @@ void SettingsTest::refusalKeepsWindowAndSettings()
     QString shownAfterRefusal;
     const bool leftOpen = UseWindow(rangeWindow ? rangeItem : operatorItem, [&](QWidget *) {
         if (rangeWindow) {
-            TypeOver(RangeBox("编辑框1"), smallestText);
-            TypeOver(RangeBox("编辑框2"), largestText);
+            TypeOver(RangeBox(RangeControls::smallestBox), smallestText);
+            TypeOver(RangeBox(RangeControls::largestBox), largestText);
             ClickOk(RangeWindow);
-            shownAfterRefusal = RangeBox("编辑框1")->text() + '|' + RangeBox("编辑框2")->text();
+            shownAfterRefusal =
+                RangeBox(RangeControls::smallestBox)->text() + '|' + RangeBox(RangeControls::largestBox)->text();
         } else {
             TickOnly(ticked);
             ClickOk(OperatorWindow);
@@ -572,8 +584,8 @@ void SettingsTest::acceptedEdgeSettingsDrawEveryQuestion()
         ClickOk(OperatorWindow);
     }));
     QVERIFY(!UseWindow(rangeItem, [&](QWidget *) {
-        TypeOver(RangeBox("编辑框1"), smallestText);
-        TypeOver(RangeBox("编辑框2"), largestText);
+        TypeOver(RangeBox(RangeControls::smallestBox), smallestText);
+        TypeOver(RangeBox(RangeControls::largestBox), largestText);
         ClickOk(RangeWindow);
     }));
     QCOMPARE(SignsOf(OperatorChoice::Stored()), SignsOf(operators));
@@ -583,11 +595,11 @@ void SettingsTest::acceptedEdgeSettingsDrawEveryQuestion()
     const RandomReach reach = ReachOfRandomInteger(range.first, range.second);
     for (int i = 0; i < 1000; ++i) {
         NextQuestion();
-        const std::int64_t a = CaptionShown("标签数1").toLongLong();
-        const std::int64_t b = CaptionShown("标签数2").toLongLong();
+        const std::int64_t a = CaptionShown(firstOperand).toLongLong();
+        const std::int64_t b = CaptionShown(secondOperand).toLongLong();
         QVERIFY(a >= reach.least && a <= reach.most);
         QVERIFY(b >= reach.least && b <= reach.most);
-        const QString sign = CaptionShown("标签符号");
+        const QString sign = CaptionShown(operatorSign);
         QVERIFY2(sign.size() == 1 && SignsOf(operators).contains(sign), qPrintable(sign));
         std::int64_t result = 0;
         if (sign == "+") {
@@ -610,10 +622,10 @@ void SettingsTest::acceptedEdgeSettingsDrawEveryQuestion()
 // is, and the next one comes from the new operators and range.
 void SettingsTest::settingsDuringARunApplyFromTheNextQuestion()
 {
-    QTest::mouseClick(Main("单选框1"), Qt::LeftButton);
-    QTest::keyClicks(Main("编辑框题数"), "10");
-    QTest::mouseClick(Main("按钮开始"), Qt::LeftButton);
-    const QString question = CaptionShown("标签数1") + CaptionShown("标签符号") + CaptionShown("标签数2");
+    QTest::mouseClick(Main(freeModeRadio), Qt::LeftButton);
+    QTest::keyClicks(Main(questionCountBox), "10");
+    QTest::mouseClick(Main(startButton), Qt::LeftButton);
+    const QString question = CaptionShown(firstOperand) + CaptionShown(operatorSign) + CaptionShown(secondOperand);
     const std::int32_t answer = expectedAnswer;
     QVERIFY(question.size() >= 3 && !question.startsWith('N'));
 
@@ -622,18 +634,19 @@ void SettingsTest::settingsDuringARunApplyFromTheNextQuestion()
         ClickOk(OperatorWindow);
     }));
     QVERIFY(!UseWindow(rangeItem, [](QWidget *) {
-        TypeOver(RangeBox("编辑框1"), QStringLiteral("7"));
-        TypeOver(RangeBox("编辑框2"), QStringLiteral("7"));
+        TypeOver(RangeBox(RangeControls::smallestBox), QStringLiteral("7"));
+        TypeOver(RangeBox(RangeControls::largestBox), QStringLiteral("7"));
         ClickOk(RangeWindow);
     }));
-    QCOMPARE(CaptionShown("标签数1") + CaptionShown("标签符号") + CaptionShown("标签数2"), question);
+    QCOMPARE(CaptionShown(firstOperand) + CaptionShown(operatorSign) + CaptionShown(secondOperand), question);
     QCOMPARE(expectedAnswer, answer);
 
-    QWidget *answerBox = Main("编辑框答案");
-    QTest::keyClicks(answerBox, QString::number(answer));
-    QTest::keyClick(answerBox, Qt::Key_Return);
+    QWidget *box = Main(answerBox);
+    QTest::keyClicks(box, QString::number(answer));
+    QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(correctCount, 1);
-    QCOMPARE(CaptionShown("标签数1") + CaptionShown("标签符号") + CaptionShown("标签数2"), QStringLiteral("7×7"));
+    QCOMPARE(CaptionShown(firstOperand) + CaptionShown(operatorSign) + CaptionShown(secondOperand),
+             QStringLiteral("7×7"));
     QCOMPARE(expectedAnswer, 49);
 }
 
@@ -674,10 +687,10 @@ void SettingsTest::rangeBoxesTakeDroppedText()
     QString smallest;
     QString largest;
     QVERIFY(UseWindow(rangeItem, [&](QWidget *) {
-        taken[0] = DropText(RangeBox("编辑框1"), QStringLiteral("abc"));
-        taken[1] = DropText(RangeBox("编辑框2"), QStringLiteral(".5"));
-        smallest = RangeBox("编辑框1")->text();
-        largest = RangeBox("编辑框2")->text();
+        taken[0] = DropText(RangeBox(RangeControls::smallestBox), QStringLiteral("abc"));
+        taken[1] = DropText(RangeBox(RangeControls::largestBox), QStringLiteral(".5"));
+        smallest = RangeBox(RangeControls::smallestBox)->text();
+        largest = RangeBox(RangeControls::largestBox)->text();
     }));
     QVERIFY(taken[0] && taken[1]);
     QCOMPARE(smallest, QStringLiteral("1abc"));

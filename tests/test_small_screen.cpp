@@ -45,7 +45,7 @@ void SmallScreenTest::windowIsPlacedOnTheScreen()
     QFETCH(QString, window);
     QFETCH(QRect, frame);
     QRect placed;
-    if (window == QLatin1String(MainWindow.name)) {
+    if (window == QString::fromUtf8(MainWindow.name.utf8())) {
         placed = MainWindowWidget()->frameGeometry();
     } else {
         OnNextModal([&](QWidget *modal) {

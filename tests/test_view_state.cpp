@@ -2,8 +2,11 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "practice/main_window.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/modal_helpers.h"
+
+using namespace MainControls;
 
 // MainWindow's five views, each reached the way a child reaches it, from
 // every view the program allows before it. After each transition every
@@ -30,7 +33,7 @@ QStringList Visible()
 {
     QStringList visible;
     for (const QString &name : shownOrHidden)
-        if (Main(name.toStdString())->isVisible())
+        if (MainNamed(name)->isVisible())
             visible << name;
     return visible;
 }
@@ -39,7 +42,7 @@ QStringList Usable()
 {
     QStringList usable;
     for (const QString &name : usableOrNot)
-        if (Main(name.toStdString())->isEnabled())
+        if (MainNamed(name)->isEnabled())
             usable << name;
     return usable;
 }
@@ -50,7 +53,7 @@ QString Differ(const char *what, const QStringList &actual, const QStringList &e
     return QStringLiteral("%1: [%2], expected [%3]").arg(what, actual.join(", "), expected.join(", "));
 }
 
-bool Checked(const char *radio)
+bool Checked(ControlName radio)
 {
     return static_cast<QAbstractButton *>(Main(radio))->isChecked();
 }
@@ -59,35 +62,35 @@ void Do(Step step)
 {
     switch (step) {
     case Step::ChooseFree:
-        Click("单选框1");
-        QVERIFY(Checked("单选框1"));
+        Click(freeModeRadio);
+        QVERIFY(Checked(freeModeRadio));
         break;
     case Step::ChooseContest:
-        Click("单选框2");
-        QVERIFY(Checked("单选框2"));
+        Click(contestModeRadio);
+        QVERIFY(Checked(contestModeRadio));
         break;
     case Step::Start:
-        if (Checked("单选框1"))
-            TypeInto("编辑框题数", QStringLiteral("2"));
-        Click("按钮开始");
-        QVERIFY(!Main("按钮开始")->isEnabled());
+        if (Checked(freeModeRadio))
+            TypeInto(questionCountBox, QStringLiteral("2"));
+        Click(startButton);
+        QVERIFY(!Main(startButton)->isEnabled());
         break;
     case Step::Stop:
-        Click("按钮停止");
+        Click(stopButton);
         break;
     case Step::AnswerAll: {
         MessageBoxLog summary;
         for (int question = 0; question < 2; ++question) {
-            TypeAtFocus("编辑框答案", QString::number(AnswerShown()));
-            QTest::keyClick(Main("编辑框答案"), Qt::Key_Return);
+            TypeAtFocus(answerBox, QString::number(AnswerShown()));
+            QTest::keyClick(Main(answerBox), Qt::Key_Return);
         }
         QCOMPARE(summary.boxes.size(), 1);
         break;
     }
     case Step::MonsterFinishes: {
         MessageBoxLog finish;
-        Main("图片框3")->move(406, Main("图片框3")->y());
-        FireTimer("时钟小怪物");
+        Main(monsterSprite)->move(406, Main(monsterSprite)->y());
+        FireTimer(monsterStepTimer);
         QCOMPARE(finish.boxes.size(), 1);
         break;
     }
@@ -162,7 +165,7 @@ void ViewStateTest::eachViewFromEachViewBefore()
     }
     QVERIFY2(Visible() == visible, qPrintable(Differ("visible", Visible(), visible)));
     QVERIFY2(Usable() == usable, qPrintable(Differ("usable", Usable(), usable)));
-    QCOMPARE(CaptionShown("按钮换题"), changeCaption);
+    QCOMPARE(CaptionShown(changeQuestionButton), changeCaption);
 }
 
 QTEST_MAIN(ViewStateTest)

@@ -15,6 +15,7 @@
 #include "window/program.h"
 #include "window/widgets/layout_window.h"
 #include "window/window_layer.h"
+#include "tests/support/control_name_column.h"
 #include "tests/support/modal_helpers.h"
 
 // A window of our own with a control of each kind and handlers that only
@@ -65,9 +66,24 @@ void DialogOkClicked();
 
 using enum Kind;
 
+// The test window's controls, and the dialog's.
+constexpr ControlName labelName{"标签"};
+constexpr ControlName buttonName{"按钮"};
+constexpr ControlName editName{"编辑框"};
+constexpr ControlName radioAName{"单选框甲"};
+constexpr ControlName radioBName{"单选框乙"};
+constexpr ControlName groupName{"分组框"};
+constexpr ControlName checkName{"选择框"};
+constexpr ControlName pictureName{"图片框"};
+constexpr ControlName shapeName{"外形框"};
+constexpr ControlName sliderName{"滑块条"};
+constexpr ControlName timerName{"时钟"};
+constexpr ControlName dialogEditName{"编辑框"};
+constexpr ControlName dialogOkName{"按钮确定"};
+
 constexpr std::array testControls{
-    ControlLayout{.name = "标签", .kind = Label, .left = 10, .top = 10, .width = 80, .height = 20, .text = "标签"},
-    ControlLayout{.name = "按钮",
+    ControlLayout{.name = labelName, .kind = Label, .left = 10, .top = 10, .width = 80, .height = 20, .text = "标签"},
+    ControlLayout{.name = buttonName,
                   .kind = Button,
                   .left = 100,
                   .top = 10,
@@ -75,7 +91,7 @@ constexpr std::array testControls{
                   .height = 24,
                   .text = "按钮",
                   .clicked = ButtonClicked},
-    ControlLayout{.name = "编辑框",
+    ControlLayout{.name = editName,
                   .kind = EditBox,
                   .left = 10,
                   .top = 40,
@@ -83,18 +99,18 @@ constexpr std::array testControls{
                   .height = 24,
                   .text = "起始",
                   .textChanged = TextChanged},
-    ControlLayout{.name = "单选框甲",
+    ControlLayout{.name = radioAName,
                   .kind = RadioBox,
-                  .container = "分组框",
+                  .container = groupName,
                   .left = 8,
                   .top = 16,
                   .width = 60,
                   .height = 20,
                   .text = "甲",
                   .clicked = RadioClicked},
-    ControlLayout{.name = "单选框乙",
+    ControlLayout{.name = radioBName,
                   .kind = RadioBox,
-                  .container = "分组框",
+                  .container = groupName,
                   .left = 70,
                   .top = 16,
                   .width = 60,
@@ -102,8 +118,8 @@ constexpr std::array testControls{
                   .text = "乙",
                   .clicked = RadioClicked},
     ControlLayout{
-        .name = "分组框", .kind = GroupBox, .left = 10, .top = 70, .width = 150, .height = 44, .text = "分组"},
-    ControlLayout{.name = "选择框",
+        .name = groupName, .kind = GroupBox, .left = 10, .top = 70, .width = 150, .height = 44, .text = "分组"},
+    ControlLayout{.name = checkName,
                   .kind = CheckBox,
                   .left = 170,
                   .top = 80,
@@ -112,15 +128,15 @@ constexpr std::array testControls{
                   .text = "选择",
                   .clicked = CheckClicked},
     ControlLayout{
-        .name = "图片框", .kind = PicBox, .container = "外形框", .left = 4, .top = 4, .width = 40, .height = 40},
-    ControlLayout{.name = "外形框",
+        .name = pictureName, .kind = PicBox, .container = shapeName, .left = 4, .top = 4, .width = 40, .height = 40},
+    ControlLayout{.name = shapeName,
                   .kind = ShapeBox,
                   .left = 20,
                   .top = 130,
                   .width = 200,
                   .height = 60,
                   .back = BackColour::White},
-    ControlLayout{.name = "滑块条",
+    ControlLayout{.name = sliderName,
                   .kind = SliderBar,
                   .left = 10,
                   .top = 200,
@@ -131,11 +147,11 @@ constexpr std::array testControls{
                   .position = 3,
                   .singleStep = 1,
                   .pageStep = 2},
-    ControlLayout{.name = "时钟", .kind = Timer, .tick = Tick},
+    ControlLayout{.name = timerName, .kind = Timer, .tick = Tick},
 };
 
 const WindowLayout TestWindow{
-    .name = "TestWindow",
+    .name = ControlName{"TestWindow"},
     .title = "测试窗口",
     .width = 300,
     .height = 260,
@@ -145,8 +161,8 @@ const WindowLayout TestWindow{
 };
 
 constexpr std::array dialogControls{
-    ControlLayout{.name = "编辑框", .kind = EditBox, .left = 10, .top = 10, .width = 100, .height = 24},
-    ControlLayout{.name = "按钮确定",
+    ControlLayout{.name = dialogEditName, .kind = EditBox, .left = 10, .top = 10, .width = 100, .height = 24},
+    ControlLayout{.name = dialogOkName,
                   .kind = Button,
                   .left = 10,
                   .top = 40,
@@ -157,7 +173,7 @@ constexpr std::array dialogControls{
 };
 
 const WindowLayout TestDialog{
-    .name = "TestDialog",
+    .name = ControlName{"TestDialog"},
     .title = "测试对话框",
     .width = 200,
     .height = 100,
@@ -170,7 +186,7 @@ void TestWindowCreated()
 {
     ++calls.created;
     calls.shownAtCreated = LoadedWindow(TestWindow)->isVisible();
-    calls.textAtCreated = ToQString(ReadText(TestWindow, "编辑框", Property::Text));
+    calls.textAtCreated = ToQString(ReadText(TestWindow, editName, Property::Text));
 }
 
 void DialogOkClicked()
@@ -180,12 +196,12 @@ void DialogOkClicked()
 }
 
 template <typename T = QWidget>
-T *widget(std::string_view name)
+T *widget(ControlName name)
 {
     return qobject_cast<T *>(ControlWidget(TestWindow, name));
 }
 
-QTimer *timer(std::string_view name)
+QTimer *timer(ControlName name)
 {
     return LoadedWindow(TestWindow)->find(name)->timer;
 }
@@ -258,32 +274,31 @@ void WindowLayerTest::cleanup()
 
 void WindowLayerTest::leftIsClampedAndMeasuredInContainer_data()
 {
-    QTest::addColumn<QString>("control");
+    QTest::addColumn<ControlName>("control");
     QTest::addColumn<int>("written");
     QTest::addColumn<int>("read");
-    QTest::newRow("on the window") << "按钮" << 8 << 8;
-    QTest::newRow("in a container") << "图片框" << 8 << 8;
-    QTest::newRow("negative") << "图片框" << -45 << -45;
-    QTest::newRow("largest kept") << "按钮" << 32627 << 32627;
-    QTest::newRow("above largest") << "图片框" << 40000 << 32627;
-    QTest::newRow("below smallest") << "按钮" << -40000 << -32627;
-    QTest::newRow("int32 minimum") << "图片框" << int(INT32_MIN) << -32627;
+    QTest::newRow("on the window") << buttonName << 8 << 8;
+    QTest::newRow("in a container") << pictureName << 8 << 8;
+    QTest::newRow("negative") << pictureName << -45 << -45;
+    QTest::newRow("largest kept") << buttonName << 32627 << 32627;
+    QTest::newRow("above largest") << pictureName << 40000 << 32627;
+    QTest::newRow("below smallest") << buttonName << -40000 << -32627;
+    QTest::newRow("int32 minimum") << pictureName << int(INT32_MIN) << -32627;
 }
 
 // Left is the only place the program moves controls by (the race); it must
 // come back as written, in the container's coordinates, within the bounds.
 void WindowLayerTest::leftIsClampedAndMeasuredInContainer()
 {
-    QFETCH(QString, control);
+    QFETCH(ControlName, control);
     QFETCH(int, written);
     QFETCH(int, read);
-    const std::string name = control.toStdString();
-    QWidget *w = widget(name);
+    QWidget *w = widget(control);
     const QRect before = w->geometry();
 
-    WriteProperty(TestWindow, name, Property::Left, written);
+    WriteProperty(TestWindow, control, Property::Left, written);
 
-    QCOMPARE(ReadInteger(TestWindow, name, Property::Left), read);
+    QCOMPARE(ReadInteger(TestWindow, control, Property::Left), read);
     QCOMPARE(w->geometry(), QRect(read, before.y(), before.width(), before.height()));
     // Measured from the container's client area, not from the window's.
     QWidget *client = LoadedWindow(TestWindow)->findChild<QWidget *>("按钮")->parentWidget();
@@ -310,60 +325,60 @@ void WindowLayerTest::textWriteRaisesTextChangedOnce()
 {
     QFETCH(QString, before);
     QFETCH(QString, written);
-    WriteProperty(TestWindow, "编辑框", Property::Text, FromQString(before));
+    WriteProperty(TestWindow, editName, Property::Text, FromQString(before));
     calls.textChanged = 0;
 
-    WriteProperty(TestWindow, "编辑框", Property::Text, FromQString(written));
+    WriteProperty(TestWindow, editName, Property::Text, FromQString(written));
 
     QCOMPARE(calls.textChanged, 1);
-    QCOMPARE(ToQString(ReadText(TestWindow, "编辑框", Property::Text)), written);
+    QCOMPARE(ToQString(ReadText(TestWindow, editName, Property::Text)), written);
 }
 
 // Clicked is the user's event: no property write may raise it.
 void WindowLayerTest::propertyWritesRaiseNoClick()
 {
-    WriteProperty(TestWindow, "按钮", Property::Caption, Gbk("新标题"));
-    WriteProperty(TestWindow, "按钮", Property::Disabled, 1);
-    WriteProperty(TestWindow, "按钮", Property::Disabled, 0);
-    WriteProperty(TestWindow, "按钮", Property::Visible, 0);
-    WriteProperty(TestWindow, "按钮", Property::Visible, 1);
-    WriteProperty(TestWindow, "单选框甲", Property::Checked, 1);
-    WriteProperty(TestWindow, "单选框甲", Property::Checked, 0);
-    WriteProperty(TestWindow, "选择框", Property::Checked, 1);
+    WriteProperty(TestWindow, buttonName, Property::Caption, Gbk("新标题"));
+    WriteProperty(TestWindow, buttonName, Property::Disabled, 1);
+    WriteProperty(TestWindow, buttonName, Property::Disabled, 0);
+    WriteProperty(TestWindow, buttonName, Property::Visible, 0);
+    WriteProperty(TestWindow, buttonName, Property::Visible, 1);
+    WriteProperty(TestWindow, radioAName, Property::Checked, 1);
+    WriteProperty(TestWindow, radioAName, Property::Checked, 0);
+    WriteProperty(TestWindow, checkName, Property::Checked, 1);
 
     QCOMPARE(calls.buttonClicked, 0);
     QCOMPARE(calls.radioClicked, 0);
     QCOMPARE(calls.checkClicked, 0);
-    QCOMPARE(ToQString(ReadText(TestWindow, "按钮", Property::Caption)), QStringLiteral("新标题"));
+    QCOMPARE(ToQString(ReadText(TestWindow, buttonName, Property::Caption)), QStringLiteral("新标题"));
 }
 
 // A checked write sets or clears the mark of that one box, a checked radio
 // button included, and leaves the rest of its group alone.
 void WindowLayerTest::checkedWriteTouchesOnlyThatBox()
 {
-    WriteProperty(TestWindow, "单选框甲", Property::Checked, 1);
-    QVERIFY(ReadBoolean(TestWindow, "单选框甲", Property::Checked));
-    QVERIFY(!ReadBoolean(TestWindow, "单选框乙", Property::Checked));
+    WriteProperty(TestWindow, radioAName, Property::Checked, 1);
+    QVERIFY(ReadBoolean(TestWindow, radioAName, Property::Checked));
+    QVERIFY(!ReadBoolean(TestWindow, radioBName, Property::Checked));
 
-    WriteProperty(TestWindow, "单选框乙", Property::Checked, 1);
-    QVERIFY(ReadBoolean(TestWindow, "单选框甲", Property::Checked));
-    QVERIFY(ReadBoolean(TestWindow, "单选框乙", Property::Checked));
+    WriteProperty(TestWindow, radioBName, Property::Checked, 1);
+    QVERIFY(ReadBoolean(TestWindow, radioAName, Property::Checked));
+    QVERIFY(ReadBoolean(TestWindow, radioBName, Property::Checked));
 
-    WriteProperty(TestWindow, "单选框甲", Property::Checked, 0);
-    WriteProperty(TestWindow, "单选框乙", Property::Checked, 0);
-    QVERIFY(!ReadBoolean(TestWindow, "单选框甲", Property::Checked));
-    QVERIFY(!ReadBoolean(TestWindow, "单选框乙", Property::Checked));
+    WriteProperty(TestWindow, radioAName, Property::Checked, 0);
+    WriteProperty(TestWindow, radioBName, Property::Checked, 0);
+    QVERIFY(!ReadBoolean(TestWindow, radioAName, Property::Checked));
+    QVERIFY(!ReadBoolean(TestWindow, radioBName, Property::Checked));
 
-    WriteProperty(TestWindow, "选择框", Property::Checked, 1);
-    QVERIFY(ReadBoolean(TestWindow, "选择框", Property::Checked));
-    WriteProperty(TestWindow, "选择框", Property::Checked, 0);
-    QVERIFY(!ReadBoolean(TestWindow, "选择框", Property::Checked));
+    WriteProperty(TestWindow, checkName, Property::Checked, 1);
+    QVERIFY(ReadBoolean(TestWindow, checkName, Property::Checked));
+    WriteProperty(TestWindow, checkName, Property::Checked, 0);
+    QVERIFY(!ReadBoolean(TestWindow, checkName, Property::Checked));
 
     // A user's click still keeps the group exclusive afterwards.
-    QTest::mouseClick(widget("单选框甲"), Qt::LeftButton);
-    QTest::mouseClick(widget("单选框乙"), Qt::LeftButton);
-    QVERIFY(!ReadBoolean(TestWindow, "单选框甲", Property::Checked));
-    QVERIFY(ReadBoolean(TestWindow, "单选框乙", Property::Checked));
+    QTest::mouseClick(widget(radioAName), Qt::LeftButton);
+    QTest::mouseClick(widget(radioBName), Qt::LeftButton);
+    QVERIFY(!ReadBoolean(TestWindow, radioAName, Property::Checked));
+    QVERIFY(ReadBoolean(TestWindow, radioBName, Property::Checked));
     QCOMPARE(calls.radioClicked, 2);
     QCOMPARE(calls.checkClicked, 0);
 }
@@ -372,24 +387,24 @@ void WindowLayerTest::checkedWriteTouchesOnlyThatBox()
 // own values must come back untouched when it is enabled again.
 void WindowLayerTest::disabledContainerBlocksChildrenKeepingTheirOwnValues()
 {
-    WriteProperty(TestWindow, "单选框乙", Property::Disabled, 1);
-    WriteProperty(TestWindow, "分组框", Property::Disabled, 1);
+    WriteProperty(TestWindow, radioBName, Property::Disabled, 1);
+    WriteProperty(TestWindow, groupName, Property::Disabled, 1);
 
-    QVERIFY(!widget("单选框甲")->isEnabled());
-    QVERIFY(!widget("单选框乙")->isEnabled());
-    QVERIFY(ReadBoolean(TestWindow, "分组框", Property::Disabled));
-    QVERIFY(!ReadBoolean(TestWindow, "单选框甲", Property::Disabled));
-    QVERIFY(ReadBoolean(TestWindow, "单选框乙", Property::Disabled));
-    clickThroughWindowSystem(widget("单选框甲"));
+    QVERIFY(!widget(radioAName)->isEnabled());
+    QVERIFY(!widget(radioBName)->isEnabled());
+    QVERIFY(ReadBoolean(TestWindow, groupName, Property::Disabled));
+    QVERIFY(!ReadBoolean(TestWindow, radioAName, Property::Disabled));
+    QVERIFY(ReadBoolean(TestWindow, radioBName, Property::Disabled));
+    clickThroughWindowSystem(widget(radioAName));
     QCOMPARE(calls.radioClicked, 0);
-    QVERIFY(!ReadBoolean(TestWindow, "单选框甲", Property::Checked));
+    QVERIFY(!ReadBoolean(TestWindow, radioAName, Property::Checked));
 
-    WriteProperty(TestWindow, "分组框", Property::Disabled, 0);
+    WriteProperty(TestWindow, groupName, Property::Disabled, 0);
 
-    QVERIFY(widget("单选框甲")->isEnabled());
-    QVERIFY(!widget("单选框乙")->isEnabled());
-    QVERIFY(ReadBoolean(TestWindow, "单选框乙", Property::Disabled));
-    clickThroughWindowSystem(widget("单选框甲"));
+    QVERIFY(widget(radioAName)->isEnabled());
+    QVERIFY(!widget(radioBName)->isEnabled());
+    QVERIFY(ReadBoolean(TestWindow, radioBName, Property::Disabled));
+    clickThroughWindowSystem(widget(radioAName));
     QCOMPARE(calls.radioClicked, 1);
 }
 
@@ -419,21 +434,21 @@ void WindowLayerTest::timerPeriodWrite()
     QFETCH(int, period);
     QFETCH(bool, active);
     QFETCH(bool, restarted);
-    WriteProperty(TestWindow, "时钟", Property::Period, running);
+    WriteProperty(TestWindow, timerName, Property::Period, running);
     // Let a little of the running period pass, so a restart shows in the
     // time left to the next tick.
     constexpr int passed = 40;
     if (running > 0)
         QTest::qSleep(passed);
 
-    WriteProperty(TestWindow, "时钟", Property::Period, written);
+    WriteProperty(TestWindow, timerName, Property::Period, written);
 
-    QCOMPARE(ReadInteger(TestWindow, "时钟", Property::Period), period);
-    QCOMPARE(timer("时钟")->isActive(), active);
+    QCOMPARE(ReadInteger(TestWindow, timerName, Property::Period), period);
+    QCOMPARE(timer(timerName)->isActive(), active);
     if (!active)
         return;
-    QCOMPARE(timer("时钟")->interval(), period);
-    const int left = timer("时钟")->remainingTime();
+    QCOMPARE(timer(timerName)->interval(), period);
+    const int left = timer(timerName)->remainingTime();
     if (restarted)
         QVERIFY2(left > period - passed / 2, qPrintable(QString::number(left)));
     else
@@ -445,7 +460,7 @@ void WindowLayerTest::timerPeriodWrite()
 // resets the view for that mode.
 void WindowLayerTest::radioRaisesClickedAlsoWhenAlreadyChecked()
 {
-    auto *radio = widget<QRadioButton>("单选框甲");
+    auto *radio = widget<QRadioButton>(radioAName);
     QTest::mouseClick(radio, Qt::LeftButton);
     QTest::mouseClick(radio, Qt::LeftButton);
     QCOMPARE(calls.radioClicked, 2);
@@ -456,7 +471,7 @@ void WindowLayerTest::radioRaisesClickedAlsoWhenAlreadyChecked()
     QCOMPARE(calls.radioClicked, 3);
     QVERIFY(radio->isChecked());
 
-    WriteProperty(TestWindow, "单选框甲", Property::Disabled, 1);
+    WriteProperty(TestWindow, radioAName, Property::Disabled, 1);
     QTest::mouseClick(radio, Qt::LeftButton);
     QCOMPARE(calls.radioClicked, 3);
 }
@@ -474,14 +489,14 @@ void WindowLayerTest::createdRunsBeforeShownWithLayoutValues()
 // Nothing typed, checked or moved survives a close: each load is new.
 void WindowLayerTest::everyLoadBuildsAnew()
 {
-    auto *edit = widget<QLineEdit>("编辑框");
+    auto *edit = widget<QLineEdit>(editName);
     edit->setFocus();
     QTest::keyClicks(edit, "abc");
-    QTest::mouseClick(widget("选择框"), Qt::LeftButton);
-    QTest::mouseClick(widget("单选框乙"), Qt::LeftButton);
-    widget<QSlider>("滑块条")->setValue(8);
-    WriteProperty(TestWindow, "按钮", Property::Left, 200);
-    WriteProperty(TestWindow, "时钟", Property::Period, 1000);
+    QTest::mouseClick(widget(checkName), Qt::LeftButton);
+    QTest::mouseClick(widget(radioBName), Qt::LeftButton);
+    widget<QSlider>(sliderName)->setValue(8);
+    WriteProperty(TestWindow, buttonName, Property::Left, 200);
+    WriteProperty(TestWindow, timerName, Property::Period, 1000);
     QCOMPARE(edit->text(), QStringLiteral("起始abc"));
 
     UnloadWindow(TestWindow, true);
@@ -489,20 +504,20 @@ void WindowLayerTest::everyLoadBuildsAnew()
     LoadStartupWindow(TestWindow);
 
     QCOMPARE(calls.created, 2);
-    QCOMPARE(ToQString(ReadText(TestWindow, "编辑框", Property::Text)), QStringLiteral("起始"));
-    QVERIFY(!ReadBoolean(TestWindow, "选择框", Property::Checked));
-    QVERIFY(!ReadBoolean(TestWindow, "单选框乙", Property::Checked));
-    QCOMPARE(ReadInteger(TestWindow, "滑块条", Property::Position), 3);
-    QCOMPARE(ReadInteger(TestWindow, "按钮", Property::Left), 100);
-    QCOMPARE(ReadInteger(TestWindow, "时钟", Property::Period), 0);
-    QVERIFY(!timer("时钟")->isActive());
+    QCOMPARE(ToQString(ReadText(TestWindow, editName, Property::Text)), QStringLiteral("起始"));
+    QVERIFY(!ReadBoolean(TestWindow, checkName, Property::Checked));
+    QVERIFY(!ReadBoolean(TestWindow, radioBName, Property::Checked));
+    QCOMPARE(ReadInteger(TestWindow, sliderName, Property::Position), 3);
+    QCOMPARE(ReadInteger(TestWindow, buttonName, Property::Left), 100);
+    QCOMPARE(ReadInteger(TestWindow, timerName, Property::Period), 0);
+    QVERIFY(!timer(timerName)->isActive());
 }
 
 // A settings window holds its opener until it closes; meanwhile the owner
 // takes no input and its timers (the clock, the race) keep ticking.
 void WindowLayerTest::modalWindowBlocksOwnerUntilClosed()
 {
-    WriteProperty(TestWindow, "时钟", Property::Period, 2);
+    WriteProperty(TestWindow, timerName, Property::Period, 2);
     bool ranInside = false;
     bool blockedOwner = false;
     int ticksInside = 0;
@@ -512,11 +527,11 @@ void WindowLayerTest::modalWindowBlocksOwnerUntilClosed()
         QCOMPARE(modal, static_cast<QWidget *>(LoadedWindow(TestDialog)));
         QCOMPARE(modal->windowTitle(), QStringLiteral("测试对话框"));
         blockedOwner = QApplication::activeModalWidget() == modal;
-        clickThroughWindowSystem(widget("按钮"));
+        clickThroughWindowSystem(widget(buttonName));
         const int before = calls.ticks;
         (void)QTest::qWaitFor([&] { return calls.ticks >= before + 3; }, 2000);
         ticksInside = calls.ticks - before;
-        auto *edit = qobject_cast<QLineEdit *>(ControlWidget(TestDialog, "编辑框"));
+        auto *edit = qobject_cast<QLineEdit *>(ControlWidget(TestDialog, dialogEditName));
         QTest::keyClicks(edit, "12");
         typedInDialog = edit->text();
         CloseModal(modal);
@@ -533,7 +548,7 @@ void WindowLayerTest::modalWindowBlocksOwnerUntilClosed()
     QVERIFY(!IsWindowLoaded(TestDialog));
     // Once the window has gone, the owner takes clicks again.
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    clickThroughWindowSystem(widget("按钮"));
+    clickThroughWindowSystem(widget(buttonName));
     QCOMPARE(calls.buttonClicked, 1);
 }
 
@@ -541,7 +556,7 @@ void WindowLayerTest::modalWindowBlocksOwnerUntilClosed()
 // is gone when UnloadWindow returns, and the opener resumes after that.
 void WindowLayerTest::unloadClosesBeforeReturning()
 {
-    OnNextModal([](QWidget *) { QTest::mouseClick(ControlWidget(TestDialog, "按钮确定"), Qt::LeftButton); });
+    OnNextModal([](QWidget *) { QTest::mouseClick(ControlWidget(TestDialog, dialogOkName), Qt::LeftButton); });
 
     LoadWindow(TestDialog, TestWindow, true);
 
@@ -551,7 +566,7 @@ void WindowLayerTest::unloadClosesBeforeReturning()
 
     // A second opening starts from the layout again.
     OnNextModal([](QWidget *modal) {
-        QCOMPARE(qobject_cast<QLineEdit *>(ControlWidget(TestDialog, "编辑框"))->text(), QString());
+        QCOMPARE(qobject_cast<QLineEdit *>(ControlWidget(TestDialog, dialogEditName))->text(), QString());
         CloseModal(modal);
     });
     LoadWindow(TestDialog, TestWindow, true);
@@ -562,7 +577,7 @@ void WindowLayerTest::unloadClosesBeforeReturning()
 // no window; it blocks every window and timers keep ticking under it.
 void WindowLayerTest::messageBoxIsPlainAndOwnedByNoWindow()
 {
-    WriteProperty(TestWindow, "时钟", Property::Period, 2);
+    WriteProperty(TestWindow, timerName, Property::Period, 2);
     QMessageBox *seen = nullptr;
     QString title, text;
     QList<QAbstractButton *> buttons;
@@ -584,7 +599,7 @@ void WindowLayerTest::messageBoxIsPlainAndOwnedByNoWindow()
         icon = seen->icon();
         hasParent = seen->parentWidget() != nullptr;
         modality = seen->windowModality();
-        clickThroughWindowSystem(widget("按钮"));
+        clickThroughWindowSystem(widget(buttonName));
         const int before = calls.ticks;
         (void)QTest::qWaitFor([&] { return calls.ticks >= before + 3; }, 2000);
         ticksInside = calls.ticks - before;
@@ -641,19 +656,19 @@ void WindowLayerTest::unknownNamesReachTheHookAndChangeNothing()
 {
     g_unknownNames.clear();
     InstallUnknownNameHook(RecordUnknownName);
-    WriteProperty(TestWindow, "按钮", Property::Visible, 1);
+    WriteProperty(TestWindow, buttonName, Property::Visible, 1);
     ReadInteger(TestWindow, TestWindow.name, Property::Width);
-    QVERIFY(ControlWidget(TestWindow, "编辑框"));
+    QVERIFY(ControlWidget(TestWindow, editName));
     QVERIFY(g_unknownNames.isEmpty());
 
-    WriteProperty(TestWindow, "按扭", Property::Visible, 0);
-    WriteProperty(TestWindow, "标签九", Property::Left, 5);
-    QCOMPARE(ReadInteger(TestWindow, "滑块", Property::Width), 0);
-    QVERIFY(!ReadBoolean(TestWindow, "选择", Property::Disabled));
-    QVERIFY(!ControlWidget(TestWindow, "编辑"));
+    WriteProperty(TestWindow, ControlName{"按扭"}, Property::Visible, 0);
+    WriteProperty(TestWindow, ControlName{"标签九"}, Property::Left, 5);
+    QCOMPARE(ReadInteger(TestWindow, ControlName{"滑块"}, Property::Width), 0);
+    QVERIFY(!ReadBoolean(TestWindow, ControlName{"选择"}, Property::Disabled));
+    QVERIFY(!ControlWidget(TestWindow, ControlName{"编辑"}));
     InstallUnknownNameHook(nullptr);
 
-    const QString window = QString::fromUtf8(TestWindow.name);
+    const QString window = QString::fromUtf8(TestWindow.name.utf8());
     QCOMPARE(g_unknownNames,
              (QStringList{window + "/按扭", window + "/标签九", window + "/滑块", window + "/选择", window + "/编辑"}));
     QVERIFY(LoadedWindow(TestWindow)->isVisible());

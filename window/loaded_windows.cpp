@@ -44,7 +44,7 @@ LayoutWindow *LoadedWindow(const WindowLayout &layout)
     return nullptr;
 }
 
-QWidget *ControlWidget(const WindowLayout &layout, std::string_view name)
+QWidget *ControlWidget(const WindowLayout &layout, ControlName name)
 {
     LayoutWindow *window = LoadedWindow(layout);
     Control *control = window ? window->find(name) : nullptr;

@@ -21,4 +21,4 @@ LayoutWindow *BuildWindow(const WindowLayout &layout);
 // The loaded window for a layout and the widget of one of its controls, or
 // nullptr.
 LayoutWindow *LoadedWindow(const WindowLayout &layout);
-QWidget *ControlWidget(const WindowLayout &layout, std::string_view control);
+QWidget *ControlWidget(const WindowLayout &layout, ControlName control);

@@ -29,7 +29,7 @@ LayoutWindow &windowOrStop(const WindowLayout &layout)
 
 // Left, width, visible and disabled belong to every control; the other
 // properties need the control to exist.
-Control *controlFor(LayoutWindow &window, std::string_view name, Property property)
+Control *controlFor(LayoutWindow &window, ControlName name, Property property)
 {
     Control *control = window.find(name);
     const bool general = property == Property::Left || property == Property::Width || property == Property::Visible
@@ -82,7 +82,7 @@ bool IsWindowLoaded(const WindowLayout &window)
     return LoadedWindow(window) != nullptr;
 }
 
-std::int32_t ReadInteger(const WindowLayout &layout, std::string_view name, Property property)
+std::int32_t ReadInteger(const WindowLayout &layout, ControlName name, Property property)
 {
     LayoutWindow &window = windowOrStop(layout);
     if (name == layout.name) {
@@ -105,7 +105,7 @@ std::int32_t ReadInteger(const WindowLayout &layout, std::string_view name, Prop
     }
 }
 
-bool ReadBoolean(const WindowLayout &layout, std::string_view name, Property property)
+bool ReadBoolean(const WindowLayout &layout, ControlName name, Property property)
 {
     LayoutWindow &window = windowOrStop(layout);
     Control *control = controlFor(window, name, property);
@@ -125,7 +125,7 @@ bool ReadBoolean(const WindowLayout &layout, std::string_view name, Property pro
     }
 }
 
-Text ReadText(const WindowLayout &layout, std::string_view name, Property property)
+Text ReadText(const WindowLayout &layout, ControlName name, Property property)
 {
     LayoutWindow &window = windowOrStop(layout);
     Control *control = controlFor(window, name, property);
@@ -140,7 +140,7 @@ Text ReadText(const WindowLayout &layout, std::string_view name, Property proper
     return {};
 }
 
-void WriteProperty(const WindowLayout &layout, std::string_view name, Property property, std::int32_t value)
+void WriteProperty(const WindowLayout &layout, ControlName name, Property property, std::int32_t value)
 {
     LayoutWindow &window = windowOrStop(layout);
     Control *control = controlFor(window, name, property);
@@ -173,7 +173,7 @@ void WriteProperty(const WindowLayout &layout, std::string_view name, Property p
     }
 }
 
-void WriteProperty(const WindowLayout &layout, std::string_view name, Property property, TextView value)
+void WriteProperty(const WindowLayout &layout, ControlName name, Property property, TextView value)
 {
     LayoutWindow &window = windowOrStop(layout);
     Control *control = controlFor(window, name, property);
@@ -194,7 +194,7 @@ void WriteProperty(const WindowLayout &layout, std::string_view name, Property p
     }
 }
 
-void SetInputFocus(const WindowLayout &layout, std::string_view name)
+void SetInputFocus(const WindowLayout &layout, ControlName name)
 {
     LayoutWindow *window = LoadedWindow(layout);
     Control *control = window ? window->find(name) : nullptr;

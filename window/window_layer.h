@@ -24,10 +24,10 @@ void UnloadWindow(const WindowLayout &window, bool immediately);
 bool IsWindowLoaded(const WindowLayout &window);
 
 // Properties. Booleans are written as 0 or 1.
-std::int32_t ReadInteger(const WindowLayout &window, std::string_view control, Property property);
-bool ReadBoolean(const WindowLayout &window, std::string_view control, Property property);
-Text ReadText(const WindowLayout &window, std::string_view control, Property property);
-void WriteProperty(const WindowLayout &window, std::string_view control, Property property, std::int32_t value);
-void WriteProperty(const WindowLayout &window, std::string_view control, Property property, TextView value);
+std::int32_t ReadInteger(const WindowLayout &window, ControlName control, Property property);
+bool ReadBoolean(const WindowLayout &window, ControlName control, Property property);
+Text ReadText(const WindowLayout &window, ControlName control, Property property);
+void WriteProperty(const WindowLayout &window, ControlName control, Property property, std::int32_t value);
+void WriteProperty(const WindowLayout &window, ControlName control, Property property, TextView value);
 
-void SetInputFocus(const WindowLayout &window, std::string_view control);
+void SetInputFocus(const WindowLayout &window, ControlName control);

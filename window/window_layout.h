@@ -2,10 +2,33 @@
 
 #include <optional>
 #include <span>
+#include <string_view>
 
 // A window's layout: a plain table, one row per control, and its menu, from
 // which the window layer builds the window anew at every load. The handlers
 // declare their windows' tables; the builder reads them.
+
+// A control's name exactly as its window's layout gives it. Each window
+// declares one constant per control beside its layout, named by the
+// control's role; the rows, the handlers and the tests name controls only
+// through those constants, so a misspelt name does not compile.
+class ControlName
+{
+public:
+    constexpr ControlName() = default;  // none: a row placed on the window itself
+    explicit constexpr ControlName(const char *name)
+        : m_name(name)
+    {
+    }
+
+    constexpr const char *utf8() const { return m_name ? m_name : ""; }
+    constexpr std::string_view view() const { return utf8(); }
+    constexpr explicit operator bool() const { return m_name != nullptr; }
+    friend constexpr bool operator==(ControlName a, ControlName b) { return a.view() == b.view(); }
+
+private:
+    const char *m_name = nullptr;
+};
 
 enum class Kind { Label, Button, EditBox, RadioBox, CheckBox, GroupBox, SliderBar, Timer, PicBox, ShapeBox };
 
@@ -19,9 +42,9 @@ using Handler = void (*)();
 using KeyHandler = std::optional<bool> (*)(int keyCode, int shiftState);
 
 struct ControlLayout {
-    const char *name = "";
+    ControlName name{};
     Kind kind = Kind::Label;
-    const char *container = nullptr;  // nullptr: placed on the window itself
+    ControlName container{};  // none: placed on the window itself
     int left = 0;
     int top = 0;
     int width = 0;
@@ -51,7 +74,7 @@ struct MenuItemLayout {
 };
 
 struct WindowLayout {
-    const char *name;
+    ControlName name;  // a handler reads the window's own width under it
     const char *title;
     int width;  // outer size, frame, title bar and menu bar included
     int height;

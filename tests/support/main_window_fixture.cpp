@@ -18,6 +18,8 @@
 #include "practice/main_window.h"
 #include "tests/support/operator_choice.h"
 
+using namespace MainControls;
+
 namespace {
 
 // A name the window layer cannot find is a slip, whichever helper passed it
@@ -61,12 +63,23 @@ LayoutWindow *MainWindowWidget()
     return LoadedWindow(MainWindow);
 }
 
-QWidget *Main(std::string_view control)
+QWidget *Main(ControlName control)
 {
     return ControlWidget(MainWindow, control);
 }
 
-QString CaptionShown(const char *control)
+QWidget *ControlNamed(const WindowLayout &window, const QString &name)
+{
+    const QByteArray utf8 = name.toUtf8();
+    return ControlWidget(window, ControlName{utf8.constData()});
+}
+
+QWidget *MainNamed(const QString &name)
+{
+    return ControlNamed(MainWindow, name);
+}
+
+QString CaptionShown(ControlName control)
 {
     if (auto *label = qobject_cast<QLabel *>(Main(control)))
         return label->text();
@@ -75,9 +88,9 @@ QString CaptionShown(const char *control)
 
 long long AnswerShown()
 {
-    const long long a = CaptionShown("标签数1").toLongLong();
-    const long long b = CaptionShown("标签数2").toLongLong();
-    switch (OperatorOfSign(CaptionShown("标签符号")).value_or(Division)) {
+    const long long a = CaptionShown(firstOperand).toLongLong();
+    const long long b = CaptionShown(secondOperand).toLongLong();
+    switch (OperatorOfSign(CaptionShown(operatorSign)).value_or(Division)) {
     case Addition:
         return a + b;
     case Subtraction:
@@ -90,12 +103,12 @@ long long AnswerShown()
     return a / b;
 }
 
-void Click(const char *control)
+void Click(ControlName control)
 {
     QTest::mouseClick(Main(control), Qt::LeftButton);
 }
 
-void TypeInto(const char *box, const QString &text)
+void TypeInto(ControlName box, const QString &text)
 {
     QTest::mouseClick(Main(box), Qt::LeftButton);
     QTest::keyClicks(static_cast<QLineEdit *>(Main(box)), text);
@@ -116,18 +129,18 @@ bool DropText(QWidget *target, const QString &text)
     return enter.isAccepted() || move.isAccepted() || drop.isAccepted();
 }
 
-void TypeAtFocus(const char *box, const QString &text)
+void TypeAtFocus(ControlName box, const QString &text)
 {
     QWidget *focus = QApplication::focusWidget();
     const QString focused = focus ? focus->objectName() : QStringLiteral("nothing");
-    QVERIFY2(focused == QString::fromUtf8(box),
-             qPrintable(QStringLiteral("the focus is on %1, not in %2").arg(focused, QString::fromUtf8(box))));
+    QVERIFY2(focused == QString::fromUtf8(box.utf8()),
+             qPrintable(QStringLiteral("the focus is on %1, not in %2").arg(focused, QString::fromUtf8(box.utf8()))));
     QTest::keyClicks(focus, text);
 }
 
-void FireTimer(const char *timer)
+void FireTimer(ControlName timer)
 {
     Control *control = MainWindowWidget()->find(timer);
-    QVERIFY2(control && control->timer, timer);
+    QVERIFY2(control && control->timer, timer.utf8());
     QVERIFY(QMetaObject::invokeMethod(control->timer, "timeout"));
 }

@@ -185,7 +185,7 @@ QWidget *LayoutWindow::createWidget(const ControlLayout &row, QWidget *parent)
     case Kind::Timer:
         return nullptr;
     }
-    widget->setObjectName(fromUtf8(row.name));
+    widget->setObjectName(fromUtf8(row.name.utf8()));
     widget->setGeometry(row.left, row.top, row.width, row.height);
     widget->setFont(fontFor(row.font, widget->font()));
     if (row.accessibleName)
@@ -209,12 +209,12 @@ void LayoutWindow::orderTabStops()
         setTabOrder(stops[i - 1], stops[i]);
 }
 
-Control *LayoutWindow::find(std::string_view name)
+Control *LayoutWindow::find(ControlName name)
 {
     for (Control &control : m_controls)
         if (name == control.layout->name)
             return &control;
-    ReportUnknownName(m_layout.name, name);
+    ReportUnknownName(m_layout.name.view(), name.view());
     return nullptr;
 }
 

@@ -32,7 +32,7 @@ public:
     const WindowLayout &layout() const { return m_layout; }
     // The control of that name; a name the window lacks is reported to the
     // unknown-name hook.
-    Control *find(std::string_view name);
+    Control *find(ControlName name);
     Control *controlOf(const QObject *widget);
     int outerWidth() const;
     void centreOnScreen();
