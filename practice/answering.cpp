@@ -4,6 +4,7 @@
 #include "state/globals.h"
 #include "practice/main_controls.h"
 #include "practice/question.h"
+#include "practice/race.h"
 #include "practice/view_state.h"
 
 using namespace MainControls;
@@ -15,16 +16,10 @@ constexpr int EnterKey = 13;
 // The tally, the changes left and the summary, converted once.
 const Text correctLabel = Gbk("正确：");
 const Text wrongLabel = Gbk("     错误：");
-const Text timesLabel = Gbk("次");
 const Text summaryDone = Gbk("共练习：");
 const Text summaryCorrect = Gbk("道题   正确：");
 const Text summaryWrong = Gbk("   错误：");
 const Text summaryTime = Gbk("   用时：");
-
-void PushSprite(ControlName sprite)
-{
-    SetLeft(sprite, LeftOf(sprite) + 6);
-}
 
 }  // namespace
 
@@ -66,7 +61,7 @@ void ChangeQuestionClicked()
         SubmitAnswer();
     if (IsChecked(contestModeRadio)) {
         changesLeft = changesLeft - 1;
-        SetCaption(changeQuestionButton, ConcatText({ToText(changesLeft), timesLabel}));
+        ShowChangesLeft();
         NextQuestion();
         if (changesLeft == 0)
             SetDisabled(changeQuestionButton, true);

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "services/gbk.h"
 #include "services/number.h"
 #include "services/text.h"
 #include "window/message_box.h"
@@ -67,12 +66,4 @@ inline Text TextOf(ControlName control)
 inline bool IsChecked(ControlName control)
 {
     return ReadBoolean(MainWindow, control, Property::Checked);
-}
-
-// The practice's messages: title "提示", one OK button, no icon.
-inline const Text promptTitle = Gbk("提示");
-
-inline void ShowPrompt(TextView message)
-{
-    ShowMessageBox(message, 0, promptTitle);
 }

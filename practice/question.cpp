@@ -47,23 +47,20 @@ void NextQuestion()
         k = RandomInteger(Addition, Division);
 
     DrawBothOperands();
+    SetCaption(operatorSign, SignShown(Operator(k)));
 
     if (k == Addition) {
-        SetCaption(operatorSign, SignShown(Addition));
         expectedAnswer = TruncateToInteger(Operand(firstOperand) + Operand(secondOperand));
     }
     if (k == Subtraction) {
-        SetCaption(operatorSign, SignShown(Subtraction));
         while (!NumberNotLess(Operand(firstOperand), Operand(secondOperand)))
             DrawBothOperands();
         expectedAnswer = TruncateToInteger(Operand(firstOperand) - Operand(secondOperand));
     }
     if (k == Multiplication) {
-        SetCaption(operatorSign, SignShown(Multiplication));
         expectedAnswer = TruncateToInteger(Operand(firstOperand) * Operand(secondOperand));
     }
     if (k == Division) {
-        SetCaption(operatorSign, SignShown(Division));
         while (!DividesEvenly(Operand(firstOperand), Operand(secondOperand)))
             DrawBothOperands();
         expectedAnswer = TruncateToInteger(Operand(firstOperand) / Operand(secondOperand));

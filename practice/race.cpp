@@ -1,6 +1,8 @@
 #include "practice/race.h"
 
 #include "services/gbk.h"
+#include "services/number.h"
+#include "state/globals.h"
 #include "practice/main_controls.h"
 #include "practice/view_state.h"
 
@@ -11,6 +13,7 @@ namespace {
 // The finish messages, converted once.
 const Text playerWon = Gbk("恭喜你，你打败啦小怪物，再接再砺！");
 const Text monsterWon = Gbk("你输啦，再来一次，继续加油！");
+const Text timesLabel = Gbk("次");
 
 // A sprite has finished when its left passes the window's outer width minus
 // its own width; both are read at every step.
@@ -27,6 +30,21 @@ void Step(ControlName sprite, const Text &finishMessage)
 }
 
 }  // namespace
+
+std::int32_t MonsterStepPeriod(double sliderPosition)
+{
+    return TruncateToInteger(monsterPeriodAtSliderZero - sliderPosition);
+}
+
+void PushSprite(ControlName sprite)
+{
+    SetLeft(sprite, LeftOf(sprite) + pushPerAnswer);
+}
+
+void ShowChangesLeft()
+{
+    SetCaption(changeQuestionButton, ConcatText({ToText(changesLeft), timesLabel}));
+}
 
 void PlayerTick()
 {

@@ -1,11 +1,12 @@
 #include "practice/view_state.h"
 
 #include "services/gbk.h"
-#include "services/number.h"
 #include "services/random.h"
+#include "state/defaults.h"
 #include "state/globals.h"
 #include "window/window_layer.h"
 #include "practice/main_controls.h"
+#include "practice/race.h"
 
 using namespace MainControls;
 
@@ -19,7 +20,6 @@ namespace {
 
 // The captions the views write, converted once.
 const Text changeQuestionCaption = Gbk("换题");
-const Text timesLabel = Gbk("次");
 const Text tallyAtStop = Gbk("正确：0     错误：0");
 
 // Each view is a list of steps in the order they happen: the order shows,
@@ -81,8 +81,8 @@ void Stopped()
     SetPeriod(monsterStepTimer, 0);
     SetPeriod(playerStepTimer, 0);
     SetPeriod(clockTimer, 0);
-    SetLeft(playerSprite, 8);
-    SetLeft(monsterSprite, 8);
+    SetLeft(playerSprite, startingLeft);
+    SetLeft(monsterSprite, startingLeft);
     SetCaption(clockMinutes, "00");
     SetCaption(clockSeconds, "00");
     SetDisabled(startButton, false);
@@ -105,15 +105,15 @@ void ContestModeChosen()
     SetVisible(easyLabel, true);
     SetVisible(hardLabel, true);
     SetVisible(difficultySlider, true);
-    changesLeft = 3;
-    SetCaption(changeQuestionButton, ConcatText({ToText(changesLeft), timesLabel}));
+    changesLeft = changesPerContest;
+    ShowChangesLeft();
     SetDisabled(stopButton, true);
     SetDisabled(submitButton, true);
     SetDisabled(changeQuestionButton, false);
     SetDisabled(answerBox, true);
-    (*racePeriods)(PlayerTimer) = 800;
+    (*racePeriods)(PlayerTimer) = playerStepPeriod;
     const double position = ReadInteger(MainWindow, difficultySlider, Property::Position);
-    (*racePeriods)(MonsterTimer) = TruncateToInteger(700 - position);
+    (*racePeriods)(MonsterTimer) = MonsterStepPeriod(position);
 }
 
 // Each view's name with its steps, in the order ApplyViewState compares them.
@@ -136,10 +136,7 @@ const ViewSteps views[] = {
 void MainWindowCreated()
 {
     SeedRandom();
-    (*numberRange)(SmallestOperand) = 1;
-    (*numberRange)(LargestOperand) = 50;
-    for (Operator op : allOperators)
-        (*operatorEnabled)(op) = 1;
+    ApplyDefaultSettings();
     ApplyViewState(View::initial);
 }
 

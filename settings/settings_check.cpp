@@ -71,8 +71,7 @@ bool AcceptUnlessRefused(const Text &refusal)
 {
     if (refusal.empty())
         return true;
-    static const Text promptTitle = Gbk("提示");
-    ShowMessageBox(refusal, 0, promptTitle);
+    ShowPrompt(refusal);
     return false;
 }
 

@@ -35,6 +35,12 @@ int ShowMessageBox(TextView text, int /*style*/, TextView title)
     return 1;  // OK
 }
 
+void ShowPrompt(TextView text)
+{
+    static const Text title = Gbk("提示");
+    ShowMessageBox(text, 0, title);
+}
+
 void ShowFatalErrorBox(TextView gbkMessage)
 {
     const Text text = ConcatText({Gbk("运行时出错!\r\n\r\n"), Gbk("错误信息："), gbkMessage, "\r\n"});
