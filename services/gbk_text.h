@@ -34,7 +34,6 @@ public:
 
     const std::string &bytes() const { return m_bytes; }
     const char *data() const { return m_bytes.data(); }
-    const char *c_str() const { return m_bytes.c_str(); }
     std::size_t size() const { return m_bytes.size(); }
     bool empty() const { return m_bytes.empty(); }
 

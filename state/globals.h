@@ -8,7 +8,10 @@
 
 // A counted one-dimensional array of 32-bit integers, indexed from 1.
 // Every index the program uses is a constant within bounds or an operator
-// number 1 to 4, so element access makes no bounds test.
+// number 1 to 4, so element access makes no bounds test. The dimension count
+// and the length belong to the array as the program defines it, though
+// nothing reads them back: the memory stop names the array's size, fields
+// included, when one cannot be had.
 struct IntegerArray {
     std::int32_t dimensionCount = 1;
     std::int32_t length = 0;

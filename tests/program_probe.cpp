@@ -168,7 +168,7 @@ void ReadNotLoaded()
 }
 void ReadTextNotLoaded()
 {
-    say(ReadText(NeverLoaded, probeBox, Property::Text).c_str());
+    say(ReadText(NeverLoaded, probeBox, Property::Text).bytes().c_str());
 }
 void WriteMissingControl()
 {

@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "services/fatal.h"
-#include "services/gbk.h"
 #include "window/loaded_windows.h"
 #include "window/message_box.h"
 #include "window/widgets/layout_window.h"
@@ -83,8 +82,6 @@ void RegisterEndRoutine(Handler endRoutine)
 void LoadStartupWindow(const WindowLayout &layout)
 {
     LayoutWindow *window = BuildWindow(layout);
-    if (!window)
-        StopWithRuntimeError(Gbk("载入启动窗口失败"));
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->centreOnScreen();
     window->show();

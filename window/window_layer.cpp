@@ -156,6 +156,10 @@ void WriteProperty(const WindowLayout &layout, ControlName name, Property proper
         return;
     switch (property) {
     case Property::Left:
+        // Places stay within ±32627, inside the 16-bit coordinates (±32767)
+        // that window systems draw in: a place past the bound, such as a
+        // real that became a large integer, takes the bound instead of
+        // wrapping round to the other side.
         widget->move(std::clamp(value, -32627, 32627), widget->y());
         break;
     case Property::Visible:

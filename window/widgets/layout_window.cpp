@@ -13,7 +13,6 @@
 
 #include <algorithm>
 
-#include "services/gbk.h"
 #include "window/widgets/edit_box.h"
 #include "window/widgets/picture_box.h"
 #include "window/widgets/shape_box.h"
