@@ -14,24 +14,31 @@
 
 namespace {
 
-// Builds a text; memory that cannot be had for it ends the program with the
-// number of bytes asked for, the terminating zero included.
+// Builds a text of `length` bytes; memory that cannot be had for it ends the
+// program with the number of bytes asked for, the terminating zero included.
 template <typename Build>
-std::string NewBytes(std::size_t bytes, Build build)
+std::string NewBytes(std::size_t length, Build build)
 {
+    const std::size_t asked = length + 1;
     try {
         return build();
     } catch (const std::bad_alloc &) {
-        StopForMemory(bytes);
+        StopForMemory(asked);
     } catch (const std::length_error &) {
-        StopForMemory(bytes);
+        StopForMemory(asked);
     }
 }
 
 template <typename Build>
-Text NewText(std::size_t bytes, Build build)
+Text NewText(std::size_t length, Build build)
 {
-    return Text::FromGbkBytes(NewBytes(bytes, build));
+    return Text::FromGbkBytes(NewBytes(length, build));
+}
+
+// A new text holding a copy of these bytes.
+Text NewTextOf(std::string_view bytes)
+{
+    return NewText(bytes.size(), [bytes] { return std::string(bytes); });
 }
 
 // The single ASCII byte a GBK double-byte character stands for when it is a
@@ -92,7 +99,7 @@ double ReadOutOfRange(const char *number)
 // The half-width copy as bytes, which the number reader may change.
 std::string HalfWidthBytes(std::string_view text)
 {
-    return NewBytes(text.size() + 1, [text] {
+    return NewBytes(text.size(), [text] {
         std::string copy;
         copy.reserve(text.size());
         std::size_t at = 0;
@@ -175,7 +182,7 @@ Text ToText(std::int32_t value)
 {
     char digits[16];
     const auto written = std::to_chars(std::begin(digits), std::end(digits), value);
-    return NewText(std::size_t(written.ptr - digits) + 1, [&] { return std::string(digits, written.ptr); });
+    return NewTextOf(std::string_view(digits, std::size_t(written.ptr - digits)));
 }
 
 Text ToText(double value)
@@ -200,7 +207,7 @@ Text ToText(double value)
             length += pad;
         }
     }
-    return NewText(length + 1, [&] { return std::string(widened, length); });
+    return NewTextOf(std::string_view(widened, length));
 }
 
 Text RightText(TextView text, std::int32_t n)
@@ -208,7 +215,7 @@ Text RightText(TextView text, std::int32_t n)
     if (n <= 0)
         return Text();
     const std::size_t count = std::min(text.size(), std::size_t(n));
-    return NewText(count + 1, [&] { return std::string(text.bytes().substr(text.size() - count)); });
+    return NewTextOf(text.bytes().substr(text.size() - count));
 }
 
 Text ConcatText(std::initializer_list<TextView> pieces)
@@ -216,7 +223,7 @@ Text ConcatText(std::initializer_list<TextView> pieces)
     std::size_t total = 0;
     for (const TextView piece : pieces)
         total += piece.size();
-    return NewText(total + 1, [&] {
+    return NewText(total, [&] {
         std::string joined;
         joined.reserve(total);
         for (const TextView piece : pieces)

@@ -97,6 +97,7 @@ private slots:
     void answerBoxDescriptionReadsTheQuestion();
     void answerBoxDescriptionFollowsTheQuestion();
     void newQuestionIsSpokenOnceWhereTheFocusDoesNotSpeakIt();
+    void everyQuestionUnderTheFocusIsSpoken();
 };
 
 // At start no mode is chosen, only Start is usable and the defaults are set.
@@ -479,6 +480,20 @@ void FreeModeTest::newQuestionIsSpokenOnceWhereTheFocusDoesNotSpeakIt()
     QCOMPARE(boxes.boxes.size(), 1);
     QCOMPARE(announced.take(), QStringList());
     QCOMPARE(AnswerBoxDescription(), QString());
+}
+
+// Not only the first: the notification is shown anew for every question
+// drawn while the focus stays in the box, since showing what is already
+// shown tells a screen reader nothing.
+void FreeModeTest::everyQuestionUnderTheFocusIsSpoken()
+{
+    AnnouncementLog announced;
+    StartFreeRun("5");
+    for (int answered = 1; answered <= 3; ++answered) {
+        TypeAnswer("7");
+        QTest::keyClick(Box(answerBox), Qt::Key_Return);
+        QCOMPARE(announced.take(), QStringList{QuestionShown()});
+    }
 }
 
 QTEST_MAIN(FreeModeTest)

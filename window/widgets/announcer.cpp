@@ -27,6 +27,8 @@ public:
     void announce(const QString &text)
     {
         setAccessibleName(text);
+        // Showing a widget that is shown already raises no event, so the
+        // second question would go unspoken: hide it first.
         hide();
         show();
     }
