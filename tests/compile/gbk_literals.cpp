@@ -1,4 +1,4 @@
-// Compiled by tests/check_gbk_literals.cmake, once as it is and once with
+// Compiled by tests/check_compiles.cmake, once as it is and once with
 // UTF8_LITERAL defined: a plain ASCII literal is a GBK text, a UTF-8 literal
 // with a Chinese character is not and must stop the build.
 #include "services/gbk_text.h"
