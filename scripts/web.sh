@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# Zorvik as a web page, made on this Debian 12 machine:
+#   bash scripts/web.sh
+# installs what is missing (emscripten, Chromium, the Node packages of
+# scripts/web/package-lock.json), builds Qt for the web once from Debian's own
+# source of the host's Qt, builds the page into build-web/, runs the tests in
+# headless Chromium, tries the page as a person would and prints its figures.
+# Qt is kept in the cache folder below, keyed by its version, its build
+# options and the patch it carries; a second run reuses it.
+#
+#   bash scripts/web.sh STAGE...   only those of the stages qt, program,
+#                                  tests, check and figures, in order
+#   bash scripts/web.sh serve      serves build-web/page on 127.0.0.1
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$here"
+source scripts/packages.sh
+
+: "${HOME:=$(getent passwd "$(id -u)" | cut -d: -f6)}"
+export HOME
+cache=${ZORVIK_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zorvik-web}
+patch_file=$here/dist/web/qt-modal-loop-wait.patch
+
+web_packages=(emscripten cmake ninja-build qt6-base-dev qt6-base-dev-tools dpkg-dev
+    chromium python3 nodejs)
+
+# What Qt needs for the program and its tests: Core, Gui, Widgets, OpenGL (the
+# page's backing store draws with WebGL) and Test, GIF pictures, asyncify for
+# the blocking calls; the rest is off. The host's rcc knows zstd, so Qt for
+# the web must not, or it could not read what that rcc writes.
+qt_options=(
+    -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten -DQT_QMAKE_DEVICE_OPTIONS=QT_EMSCRIPTEN_ASYNCIFY=1
+    -DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+    -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
+    -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF -DFEATURE_icu=OFF
+    -DFEATURE_zstd=OFF -DFEATURE_jpeg=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF
+    -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
+)
+
+host_qt_version() { dpkg-query -W -f='${Version}' qt6-base-dev; }
+
+# The cache folder of Qt for the web: the host's Qt version and a digest of the
+# options, the patch and the compiler, so that a change of any builds anew.
+qt_prefix() {
+    local digest
+    digest=$( (printf '%s\n' "${qt_options[@]}"; cat "$patch_file"
+        dpkg-query -W -f='${Version}' emscripten) | sha256sum | cut -c1-12)
+    echo "$cache/qt-$(host_qt_version | tr '+~:' '___')-$digest"
+}
+
+# Qt looks for emscripten in an emsdk's layout; Debian's emscripten is laid
+# out otherwise, so a small folder of links stands in for an emsdk.
+make_emsdk() {
+    local emsdk=$cache/emsdk root
+    root=$emsdk/upstream/emscripten
+    mkdir -p "$root"
+    echo "EMSCRIPTEN_ROOT = emsdk_path + '/upstream/emscripten'" >"$emsdk/.emscripten"
+    for tool in emcc em++ emar emranlib; do ln -sfn "/usr/bin/$tool" "$root/$tool"; done
+    ln -sfn /usr/share/emscripten/cmake "$root/cmake"
+    ln -sfn /usr/share/emscripten/emscripten-version.txt "$root/emscripten-version.txt"
+    export EMSDK=$emsdk EMSCRIPTEN=/usr/share/emscripten
+}
+
+# The machine's node may not be Debian's; emscripten's tools need Debian's acorn.
+export NODE_PATH=/usr/share/nodejs
+
+# Debian's source of the host's Qt, from a deb-src entry for the same archive.
+fetch_qt_source() {
+    local into=$1 version
+    version=$(host_qt_version)
+    if ! apt-get source --print-uris "qt6-base=$version" >/dev/null 2>&1; then
+        sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
+            as_root tee /etc/apt/sources.list.d/zorvik-deb-src.sources >/dev/null
+        as_root apt-get -o DPkg::Lock::Timeout=900 update -qq
+    fi
+    mkdir -p "$into"
+    (cd "$into" && apt-get source -qq "qt6-base=$version" >"$cache/qt-source.log" 2>&1)
+}
+
+build_qt() {
+    local prefix started work source
+    prefix=$(qt_prefix)
+    if [ -f "$prefix/.complete" ]; then
+        echo "== Qt for the web: reusing $prefix"
+        return 0
+    fi
+    echo "== Qt for the web: building into $prefix (the first time, about 30 minutes)"
+    started=$SECONDS
+    work="$cache/work"
+    rm -rf "$work" "$prefix"
+    fetch_qt_source "$work"
+    source=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
+    patch -d "$source" -p1 --quiet <"$patch_file"
+    cmake -S "$source" -B "$work/build" -G Ninja --log-level=WARNING \
+        -DCMAKE_INSTALL_PREFIX="$prefix" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        "${qt_options[@]}" >"$cache/qt-configure.log" 2>&1 ||
+        { tail -n 40 "$cache/qt-configure.log"; return 1; }
+    cmake --build "$work/build" >"$cache/qt-build.log" 2>&1 ||
+        { tail -n 40 "$cache/qt-build.log"; return 1; }
+    cmake --install "$work/build" >/dev/null
+    rm -rf "$work"
+    echo "$((SECONDS - started))" >"$prefix/.build-seconds"
+    touch "$prefix/.complete"
+    echo "Qt for the web built in $((SECONDS - started)) s"
+}
+
+stages=("$@")
+[ ${#stages[@]} -gt 0 ] || stages=(qt program tests check figures)
+install_missing "${web_packages[@]}"
+mkdir -p "$cache"
+make_emsdk
+export ZORVIK_WEB_QT
+ZORVIK_WEB_QT=$(qt_prefix)
+for stage in "${stages[@]}"; do
+    stage_started=$SECONDS
+    case $stage in
+    qt) build_qt ;;
+    *) echo "unknown stage: $stage" >&2; exit 2 ;;
+    esac
+    echo "($stage: $((SECONDS - stage_started)) s)"
+done
