@@ -12,6 +12,8 @@
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+#elif defined(__EMSCRIPTEN__)
+#include <emscripten.h>
 #endif
 
 namespace {
@@ -32,6 +34,10 @@ bool g_outOfMemory = false;
     std::fflush(nullptr);
 #ifdef _WIN32
     TerminateProcess(GetCurrentProcess(), UINT(-1));
+#elif defined(__EMSCRIPTEN__)
+    // A page's runtime keeps running after an exit unless forced; the page
+    // then says that Zorvik has ended.
+    emscripten_force_exit(-1);
 #endif
     std::_Exit(-1);
 }

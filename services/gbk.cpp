@@ -3,6 +3,8 @@
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+#elif defined(__EMSCRIPTEN__)
+#include "services/gbk_by_table.h"
 #else
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -54,6 +56,18 @@ QByteArray EncodeGbk(const QString &original)
                      Qt::Uninitialized);
     WideCharToMultiByte(gbkCodePage, 0, wide, length, bytes.data(), int(bytes.size()), nullptr, nullptr);
     return bytes;
+}
+#elif defined(__EMSCRIPTEN__)
+// Qt for the web has neither ICU nor a GBK iconv: a table made at build time
+// converts as the Linux converter does.
+QString DecodeGbk(std::string_view gbk)
+{
+    return DecodeGbkByTable(gbk);
+}
+
+QByteArray EncodeGbk(const QString &text)
+{
+    return EncodeGbkByTable(text);
 }
 #else
 QString DecodeGbk(std::string_view gbk)

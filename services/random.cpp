@@ -47,6 +47,13 @@ std::uint32_t MillisecondTickCount()
 {
 #ifdef _WIN32
     return GetTickCount();
+#elif defined(__EMSCRIPTEN__)
+    // A page has no time since boot, and its monotonic clock starts near zero
+    // at every load, which would seed every start alike: the wall clock's
+    // milliseconds instead, wrapping as the tick count does.
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return std::uint32_t(std::uint64_t(now.tv_sec) * 1000u + std::uint64_t(now.tv_nsec) / 1000000u);
 #else
     // Time since boot, suspend included, like the tick count the seed has
     // always come from; it wraps after 49.7 days as that one does.
