@@ -107,17 +107,66 @@ build_qt() {
     echo "Qt for the web built in $((SECONDS - started)) s"
 }
 
+# The Node packages of the checks, exactly as the lock file pins them.
+install_node_packages() {
+    (cd scripts/web && npm ci --no-audit --no-fund --silent)
+}
+
+build_program() {
+    echo "== the page and the tests for the browser"
+    cmake --preset web >build-web.log 2>&1 || { tail -n 40 build-web.log; return 1; }
+    cmake --build --preset web >>build-web.log 2>&1 || { grep -B2 -A20 -m3 'error' build-web.log; return 1; }
+    cmake --build --preset web --target bare_window >>build-web.log 2>&1 || { tail -n 40 build-web.log; return 1; }
+    mv build-web.log build-web/build.log
+    ls -l build-web/page
+}
+
+run_tests() {
+    echo "== the tests in headless Chromium"
+    echo "left out, as they cannot run in a page (tests/web/CMakeLists.txt says more):"
+    echo "  test_program_end: starts the program in processes of its own; the check below ends the page's program"
+    echo "  test_small_screen: reads its screen from the offscreen platform's file; the page's screen is its canvas"
+    echo "  test_gbk_table: compares the web build's GBK table with the Linux converter; it runs in the Linux build"
+    echo "  layers, gbk_literals, control_names: checks of the source, not programs; they run in the Linux build"
+    ctest --preset web
+}
+
+check_page() {
+    echo "== the page tried as a person would"
+    node scripts/web/check.mjs build-web/page build-web/screenshots
+}
+
+figures() {
+    echo "== figures"
+    if [ -f "$ZORVIK_WEB_QT/.build-seconds" ]; then
+        echo "Qt for the web was built here in $(cat "$ZORVIK_WEB_QT/.build-seconds") s"
+    fi
+    node scripts/web/figures.mjs build-web/page build-web/bare
+}
+
+if [ "${1:-}" = serve ]; then
+    [ -f build-web/page/zorvik.wasm ] || { echo "no page yet: run bash scripts/web.sh first" >&2; exit 1; }
+    exec node scripts/web/serve.mjs build-web/page "${2:-8020}"
+fi
+
 stages=("$@")
 [ ${#stages[@]} -gt 0 ] || stages=(qt program tests check figures)
 install_missing "${web_packages[@]}"
+# npm comes with some builds of Node; Debian's own node needs Debian's npm.
+command -v npm >/dev/null || install_missing npm
 mkdir -p "$cache"
 make_emsdk
+install_node_packages
 export ZORVIK_WEB_QT
 ZORVIK_WEB_QT=$(qt_prefix)
 for stage in "${stages[@]}"; do
     stage_started=$SECONDS
     case $stage in
     qt) build_qt ;;
+    program) build_program ;;
+    tests) run_tests ;;
+    check) check_page ;;
+    figures) figures ;;
     *) echo "unknown stage: $stage" >&2; exit 2 ;;
     esac
     echo "($stage: $((SECONDS - stage_started)) s)"

@@ -4,6 +4,11 @@
 #include <QPushButton>
 
 #include "services/gbk.h"
+#ifdef __EMSCRIPTEN__
+#include <cstdio>
+
+#include "window/widgets/one_blocking_level.h"
+#endif
 
 namespace {
 
@@ -31,6 +36,13 @@ int ShowMessageBox(TextView text, int /*style*/, TextView title)
     okButtonInChinese(box);
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.setWindowModality(Qt::ApplicationModal);
+#ifdef __EMSCRIPTEN__
+    if (!MayBlock()) {
+        ShowCopyWithoutBlocking(box);
+        return 1;
+    }
+    const BlockingLevel waiting;
+#endif
     box.exec();
     return 1;  // OK
 }
@@ -47,5 +59,14 @@ void ShowFatalErrorBox(TextView gbkMessage)
     QMessageBox box(QMessageBox::Critical, QStringLiteral("错误"), displayText(text), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     okButtonInChinese(box);
+#ifdef __EMSCRIPTEN__
+    // The program ends right after this box; one that cannot wait would not
+    // be seen, so the message goes where the page shows it on the end.
+    if (!MayBlock()) {
+        std::fprintf(stderr, "%s\n", qPrintable(box.text()));
+        return;
+    }
+    const BlockingLevel waiting;
+#endif
     box.exec();
 }

@@ -8,6 +8,10 @@
 #include <cstdlib>
 #include <memory>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "services/fatal.h"
 #include "window/loaded_windows.h"
 #include "window/message_box.h"
@@ -83,12 +87,28 @@ void LoadStartupWindow(const WindowLayout &layout)
 {
     LayoutWindow *window = BuildWindow(layout);
     window->setAttribute(Qt::WA_DeleteOnClose);
+#ifdef __EMSCRIPTEN__
+    // The page is the window's frame: the window fills the page's canvas,
+    // which has its size, with no title bar of its own.
+    window->setWindowFlag(Qt::FramelessWindowHint);
+#endif
     window->centreOnScreen();
     window->show();
 }
 
 void RunMessageLoop()
 {
+#ifdef __EMSCRIPTEN__
+    // In a page the browser runs the message loop and exec() never returns:
+    // the program ends when its last window closes. The end routine runs,
+    // and the runtime stops, so nothing of the program runs on; the page
+    // then says that Zorvik has ended.
+    QObject::connect(g_application.get(), &QGuiApplication::lastWindowClosed, [] {
+        if (Handler routine = std::exchange(g_endRoutine, nullptr))
+            routine();
+        emscripten_force_exit(0);
+    });
+#endif
     QApplication::exec();
 }
 

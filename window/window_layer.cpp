@@ -17,6 +17,9 @@
 #include "window/widgets/announcer.h"
 #include "window/widgets/edit_box.h"
 #include "window/widgets/layout_window.h"
+#ifdef __EMSCRIPTEN__
+#include "window/widgets/one_blocking_level.h"
+#endif
 
 namespace {
 
@@ -220,6 +223,13 @@ bool LoadWindow(const WindowLayout &layout, const WindowLayout &owner, bool /*mo
     // Modal: input to every other window is blocked until this one closes;
     // timers keep ticking meanwhile, since events are still delivered.
     window->setWindowModality(Qt::ApplicationModal);
+#ifdef __EMSCRIPTEN__
+    if (!MayBlock()) {
+        ShowWithoutBlocking(window);
+        return true;
+    }
+    const BlockingLevel waiting;
+#endif
     QPointer<LayoutWindow> guard(window);
     QEventLoop loop;
     QObject::connect(window, &LayoutWindow::closed, &loop, &QEventLoop::quit);

@@ -1,0 +1,70 @@
+// The web build's figures: what the page's files weigh gzipped, and how long
+// from navigation to the first frame in headless Chromium on localhost, the
+// median of five cold loads, against a bare Qt window built the same way.
+//   node figures.mjs PAGE_FOLDER BARE_FOLDER
+// Fails when the page is over 8 MB gzipped or its first frame over 1.2 times
+// the bare window's.
+import { readdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { serve, address } from './serve.mjs';
+import { launch } from './browser.mjs';
+
+const [pageFolder, bareFolder] = process.argv.slice(2);
+const MB = 1024 * 1024;
+
+function transfer(folder) {
+  let raw = 0;
+  let gzipped = 0;
+  for (const name of readdirSync(folder).sort()) {
+    const bytes = readFileSync(join(folder, name));
+    const zipped = gzipSync(bytes, { level: 9 }).length;
+    raw += bytes.length;
+    gzipped += zipped;
+    console.log(`  ${name.padEnd(16)} ${(bytes.length / MB).toFixed(2).padStart(6)} MB raw, ${(zipped / MB).toFixed(2).padStart(5)} MB gzipped`);
+  }
+  console.log(`  ${'all'.padEnd(16)} ${(raw / MB).toFixed(2).padStart(6)} MB raw, ${(gzipped / MB).toFixed(2).padStart(5)} MB gzipped`);
+  return gzipped;
+}
+
+async function firstFrames(folder, loads = 5) {
+  const server = await serve(folder);
+  const browser = await launch();
+  const times = [];
+  try {
+    for (let i = 0; i < loads; ++i) {
+      // A new context each time: nothing cached, nothing compiled.
+      const context = await browser.newContext();
+      const page = await context.newPage();
+      await page.goto(address(server));
+      await page.waitForFunction(() => performance.getEntriesByName('zorvik-first-frame').length > 0, null,
+        { timeout: 120_000 });
+      times.push(await page.evaluate(() => performance.getEntriesByName('zorvik-first-frame')[0].startTime));
+      await context.close();
+    }
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  times.sort((a, b) => a - b);
+  return { median: times[Math.floor(times.length / 2)], times };
+}
+
+console.log('Transfer size of the page (build-web/page):');
+const gzipped = transfer(pageFolder);
+const page = await firstFrames(pageFolder);
+const bare = await firstFrames(bareFolder);
+const ratio = page.median / bare.median;
+console.log(`First frame, median of 5 cold loads: Zorvik ${page.median.toFixed(0)} ms ` +
+  `(${page.times.map((t) => t.toFixed(0)).join(', ')}), bare Qt window ${bare.median.toFixed(0)} ms ` +
+  `(${bare.times.map((t) => t.toFixed(0)).join(', ')}), ${ratio.toFixed(2)} times`);
+let failed = false;
+if (gzipped > 8 * MB) {
+  console.log('over budget: the page is more than 8 MB gzipped');
+  failed = true;
+}
+if (ratio > 1.2) {
+  console.log('over budget: the first frame takes more than 1.2 times the bare window\'s');
+  failed = true;
+}
+process.exit(failed ? 1 : 0);
