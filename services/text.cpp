@@ -4,6 +4,9 @@
 #include <charconv>
 #include <climits>
 #include <cstdlib>
+#ifdef __EMSCRIPTEN__
+#include <cstdio>
+#endif
 #include <iterator>
 #include <locale.h>
 #include <new>
@@ -172,9 +175,15 @@ double ToNumber(TextView text)
     copy.resize(end);
 
     double magnitude = 0.0;
+#ifdef __EMSCRIPTEN__
+    // The web's C++ library has no from_chars for reals; the C library in
+    // the "C" locale reads every value as from_chars does, out of range too.
+    magnitude = ReadOutOfRange(copy.c_str() + start);
+#else
     const auto read = std::from_chars(copy.data() + start, copy.data() + end, magnitude);
     if (read.ec == std::errc::result_out_of_range)
         magnitude = ReadOutOfRange(copy.c_str() + start);
+#endif
     return negative ? -magnitude : magnitude;
 }
 
@@ -189,9 +198,16 @@ Text ToText(double value)
 {
     // to_chars with a precision is "%.13g" without the process locale.
     char formatted[40];
+#ifdef __EMSCRIPTEN__
+    // The web's C++ library has no to_chars for reals; its C library knows
+    // no locale but "C".
+    const int count = std::snprintf(formatted, sizeof formatted, "%.13g", value);
+    std::string_view shown(formatted, std::size_t(count));
+#else
     const auto written =
         std::to_chars(std::begin(formatted), std::end(formatted), value, std::chars_format::general, 13);
     std::string_view shown(formatted, std::size_t(written.ptr - formatted));
+#endif
 
     // The exponent is written with at least three digits ("1e+013"), as the
     // program has always shown it.

@@ -423,6 +423,9 @@ void TestText::realsShowAsPrintfDoes()
 
 void TestText::commaLocaleChangesNothing()
 {
+#ifdef __EMSCRIPTEN__
+    QSKIP("a page's C library takes any locale's name but keeps the C locale's numbers");
+#endif
     const std::string previous = setlocale(LC_ALL, nullptr);
     // Named as glibc and as Windows name it.
     if (!setlocale(LC_ALL, "de_DE.UTF-8") && !setlocale(LC_ALL, "de_DE.utf8") && !setlocale(LC_ALL, "German"))
@@ -522,6 +525,9 @@ void TestText::missingMemoryStopsWithTheByteCount_data()
 
 void TestText::missingMemoryStopsWithTheByteCount()
 {
+#ifdef __EMSCRIPTEN__
+    QSKIP("the web's C++ library rounds a string's memory up, so no request has exactly the text's length");
+#endif
     QFETCH(int, operation);
     QFETCH(int, bytes);
     const std::string twenty(20, 'x');

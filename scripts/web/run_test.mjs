@@ -25,13 +25,18 @@ try {
   });
   const started = Date.now();
   await page.goto(`${address(server)}test.html?group=${group}&test=${testClass}`);
-  while (!totals && !failed && Date.now() - started < limitMs) {
-    const end = await page.evaluate(() => window.testEnd);
-    if (end && end.abort) {
-      console.log(`aborted: ${end.abort}`);
-      failed = true;
+  try {
+    while (!totals && !failed && Date.now() - started < limitMs) {
+      const end = await page.evaluate(() => window.testEnd);
+      if (end && end.abort) {
+        console.log(`aborted: ${end.abort}`);
+        failed = true;
+      }
+      await page.waitForTimeout(200);
     }
-    await page.waitForTimeout(200);
+  } catch (error) {
+    console.log(`the page went away: ${error.message}`);
+    failed = true;
   }
   if (!totals)
     console.log(failed ? 'the test program stopped before its Totals line'

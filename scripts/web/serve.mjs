@@ -13,9 +13,10 @@ const types = {
 export function serve(folder, port = 0) {
   const server = createServer(async (request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
+    const file = path.endsWith('/') ? path + 'index.html' : path;
     try {
-      const body = await readFile(join(folder, path.endsWith('/') ? path + 'index.html' : path));
-      response.writeHead(200, { 'Content-Type': types[extname(path)] || 'application/octet-stream',
+      const body = await readFile(join(folder, file));
+      response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream',
         'Cache-Control': 'no-store' });
       response.end(body);
     } catch {

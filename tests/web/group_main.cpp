@@ -2,8 +2,12 @@
 // each test program would take minutes: the page passes the class's name as
 // the first argument, and QtTest prints its Totals line as it would alone.
 
-#include <QApplication>
 #include <QTest>
+#ifdef QT_WIDGETS_LIB
+#include <QApplication>
+#else
+#include <QCoreApplication>
+#endif
 
 #include <cstdio>
 #include <cstring>
@@ -40,8 +44,12 @@ int main(int argc, char **argv)
         return 1;
     }
     // As QTEST_MAIN makes it: one application for the class, at 96 dpi.
+#ifdef QT_WIDGETS_LIB
     QApplication application(argc, argv);
     QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+#else
+    QCoreApplication application(argc, argv);
+#endif
     argv[1] = argv[0];
     return test->second(argc - 1, argv + 1);
 }

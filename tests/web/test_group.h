@@ -6,6 +6,24 @@
 // a page names.
 #include <QtTest>
 
+#include <bit>
+#include <cstring>
+
+// The web's C++ library is older than the desktop's and lacks bit_cast,
+// which the tests use on reals.
+#ifndef __cpp_lib_bit_cast
+namespace std {
+template <typename To, typename From>
+To bit_cast(const From &from) noexcept
+{
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
+}  // namespace std
+#endif
+
 using GroupTestRun = int (*)(int argc, char **argv);
 bool RegisterGroupTest(const char *name, GroupTestRun run);
 

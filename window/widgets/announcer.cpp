@@ -8,6 +8,10 @@
 
 #include <cstdint>
 
+#ifdef __EMSCRIPTEN__
+#include "window/widgets/one_blocking_level.h"
+#endif
+
 namespace {
 
 // An invisible notification of its window: a widget of no size, which
@@ -53,6 +57,19 @@ Announcement &announcementOf(QWidget *window)
 
 }  // namespace
 
+namespace {
+
+int LoopLevel()
+{
+#ifdef __EMSCRIPTEN__
+    return BlockingLevels();
+#else
+    return QThread::currentThread()->loopLevel();
+#endif
+}
+
+}  // namespace
+
 void AnnounceDescription(QWidget *control)
 {
     const QString text = control->accessibleDescription();
@@ -66,11 +83,11 @@ void AnnounceDescription(QWidget *control)
     // A box the same handler opens after the write (the summary, the end of
     // a race) runs a loop of its own, in which this may come due even after
     // the box has been answered: what it stood in front of is not spoken.
-    const int loopLevel = QThread::currentThread()->loopLevel();
+    const int loopLevel = LoopLevel();
     QTimer::singleShot(0, control, [control, text, written, focusedWhenWritten, loopLevel] {
         if (written != latest || control->accessibleDescription() != text || !control->isVisible())
             return;
-        if (QThread::currentThread()->loopLevel() > loopLevel)
+        if (LoopLevel() > loopLevel)
             return;
         if (control->hasFocus() && !focusedWhenWritten)
             return;
