@@ -11,6 +11,7 @@
 #include "services/fatal.h"
 #include "window/loaded_windows.h"
 #include "window/message_box.h"
+#include "window/widgets/device_grid.h"
 #include "window/widgets/layout_window.h"
 
 namespace {
@@ -42,7 +43,7 @@ QAccessibleInterface *windowAccessible(const QString &className, QObject *object
 
 void applyProgramLook(QApplication &application)
 {
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new DeviceGridStyle);
     // Latin text from DejaVu, Han characters from a Simplified Chinese face,
     // whatever the locale; pixel sizes keep the layout's sizes on every desktop.
     // The program's own texts come from a small embedded cut of WenQuanYi
