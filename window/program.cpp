@@ -11,6 +11,7 @@
 #include "services/fatal.h"
 #include "window/loaded_windows.h"
 #include "window/message_box.h"
+#include "window/running_mark.h"
 #include "window/widgets/device_grid.h"
 #include "window/widgets/layout_window.h"
 
@@ -107,6 +108,7 @@ void RunMessageLoop()
 
 int RunProgram(int (*startRoutine)())
 {
+    MarkProgramRunning();
     const int code = startRoutine();
     if (Handler routine = std::exchange(g_endRoutine, nullptr))
         routine();
