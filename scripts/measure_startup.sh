@@ -12,6 +12,9 @@
 #                                     beforehand, as Windows' own services are
 #   ZORVIK_MEASURE_RUNS=n, ZORVIK_IDLE_SECONDS=s   fewer runs or a shorter
 #                                     idle spell, for a quick look
+#   ZORVIK_BEFORE=path                another build of the program, measured
+#                                     in the same run as a third column (an
+#                                     older version, to compare a change)
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -88,25 +91,49 @@ measure() {  # program, window title -> "ms MiB percent"
         'BEGIN { printf "%d %.1f %.2f\n", ms, kb / 1024, 100 * t / hz / s }'
 }
 
+subjects=(zorvik bare_window)
+if [[ -n ${ZORVIK_BEFORE:-} ]]; then
+    [[ -f $ZORVIK_BEFORE ]] || { echo "no program at $ZORVIK_BEFORE" >&2; exit 1; }
+    subjects+=(before)
+fi
 declare -A result
-for subject in zorvik bare_window; do
-    if [[ $subject == zorvik ]]; then program="${programs[0]}" title="Zorvik1.0"
-    else program="${programs[1]}" title="bare_window"; fi
-    times=() memory=() cpu=()
-    for _ in $(seq "$runs"); do
+# The programs take turns run by run, so a slow spell of the machine falls on
+# each of them alike.
+declare -A times memory cpu
+for _ in $(seq "$runs"); do
+    for subject in "${subjects[@]}"; do
+        case $subject in
+        zorvik) program="${programs[0]}" title="Zorvik1.0" ;;
+        bare_window) program="${programs[1]}" title="bare_window" ;;
+        before) program="$ZORVIK_BEFORE" title="Zorvik1.0" ;;
+        esac
         read -r ms mib percent < <(measure "$program" "$title")
-        times+=("$ms") memory+=("$mib") cpu+=("$percent")
+        times[$subject]+=" $ms" memory[$subject]+=" $mib" cpu[$subject]+=" $percent"
     done
-    result[$subject.time]="$(median "${times[@]}")"
-    result[$subject.memory]="$(median "${memory[@]}")"
-    result[$subject.cpu]="$(median "${cpu[@]}")"
+done
+for subject in "${subjects[@]}"; do
+    # shellcheck disable=SC2086 # the lists are split into their numbers
+    result[$subject.time]="$(median ${times[$subject]})"
+    # shellcheck disable=SC2086
+    result[$subject.memory]="$(median ${memory[$subject]})"
+    # shellcheck disable=SC2086
+    result[$subject.cpu]="$(median ${cpu[$subject]})"
 done
 
 echo "Xvfb $DISPLAY, window manager: $wm, $platform, Qt $(qtpaths6 --qt-version 2>/dev/null || echo 6), $(nproc) CPUs;" \
     "median of $runs runs"
 echo
-echo "| Measure | Zorvik | bare Qt window |"
-echo "|---|---:|---:|"
-echo "| start to window mapped (ms) | ${result[zorvik.time]} | ${result[bare_window.time]} |"
-echo "| resident memory once shown (MiB) | ${result[zorvik.memory]} | ${result[bare_window.memory]} |"
-echo "| CPU over ${idle_seconds} s idle (% of one core) | ${result[zorvik.cpu]} | ${result[bare_window.cpu]} |"
+row() {  # label, measure
+    local line="| $1 |" subject
+    for subject in "${subjects[@]}"; do line+=" ${result[$subject.$2]} |"; done
+    echo "$line"
+}
+header="| Measure | Zorvik | bare Qt window |"
+rule="|---|---:|---:|"
+[[ -n ${ZORVIK_BEFORE:-} ]] && header+=" Zorvik before |" && rule+="---:|"
+echo "$header"
+echo "$rule"
+row "start to window mapped (ms)" time
+row "resident memory once shown (MiB)" memory
+row "CPU over ${idle_seconds} s idle (% of one core)" cpu
+awk -v z="${result[zorvik.time]}" -v b="${result[bare_window.time]}" 'BEGIN { printf "\nstart-up: %.2f times the bare window'"'"'s\n", z / b }'

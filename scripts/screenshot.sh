@@ -5,6 +5,8 @@
 #   scripts/screenshot.sh        the window at its normal size
 #   scripts/screenshot.sh 2x     also docs/screenshot-main-2x.png, drawn at
 #                                twice the size (QT_SCALE_FACTOR=2)
+#   scripts/screenshot.sh 150    also docs/screenshot-main-150.png, drawn at
+#                                a display scale of 150 % (any whole percent)
 #   scripts/screenshot.sh small  only docs/screenshot-small-screen.png: the whole
 #                                of a 1280x800 screen with the window drawn at
 #                                twice the size, taller than the screen; its
@@ -130,4 +132,7 @@ fi
 shoot "$out/screenshot-main.png"
 if [[ "${1:-}" == 2x ]]; then
     shoot "$out/screenshot-main-2x.png" QT_SCALE_FACTOR=2
+fi
+if [[ "${1:-}" =~ ^[0-9]+$ ]]; then
+    shoot "$out/screenshot-main-$1.png" QT_SCALE_FACTOR="$(awk -v percent="$1" 'BEGIN { print percent / 100 }')"
 fi

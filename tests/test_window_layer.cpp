@@ -4,16 +4,23 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "services/gbk.h"
 #include "window/loaded_windows.h"
 #include "window/message_box.h"
 #include "window/program.h"
+#include "window/widgets/device_grid.h"
+#include "window/widgets/edit_box.h"
 #include "window/widgets/layout_window.h"
+#include "window/widgets/picture_box.h"
+#include "window/widgets/shape_box.h"
 #include "window/window_layer.h"
 #include "tests/support/control_name_column.h"
 #include "tests/support/modal_helpers.h"
@@ -250,6 +257,10 @@ private slots:
     void messageBoxIsPlainAndOwnedByNoWindow();
     void placeKeepsTheFrameCornerOnTheScreen_data();
     void placeKeepsTheFrameCornerOnTheScreen();
+    void picturesGrowEvenlyAtEveryDensity_data();
+    void picturesGrowEvenlyAtEveryDensity();
+    void frameLinesStayWholeAtEveryDensity_data();
+    void frameLinesStayWholeAtEveryDensity();
 
     // A name no control has changes nothing where the program allows it,
     // but reaches the unknown-name hook, through which the tests catch a
@@ -672,6 +683,95 @@ void WindowLayerTest::unknownNamesReachTheHookAndChangeNothing()
     QCOMPARE(g_unknownNames,
              (QStringList{window + "/按扭", window + "/标签九", window + "/滑块", window + "/选择", window + "/编辑"}));
     QVERIFY(LoadedWindow(TestWindow)->isVisible());
+}
+
+void WindowLayerTest::picturesGrowEvenlyAtEveryDensity_data()
+{
+    QTest::addColumn<qreal>("density");
+    for (const qreal density : {1.0, 1.25, 1.5, 1.75, 2.0})
+        QTest::newRow(qPrintable(QStringLiteral("%1x").arg(density))) << density;
+}
+
+// Pixel art with a one-pixel line every fourth row, drawn by a picture box
+// on a screen of each density: every line must come out with the same
+// weight, the density's, and no row of the picture may be lost. Plain
+// scaling would give some lines one device row and others two.
+void WindowLayerTest::picturesGrowEvenlyAtEveryDensity()
+{
+    QFETCH(qreal, density);
+    constexpr int side = 40;
+    constexpr int period = 4;
+    QImage art(side, side, QImage::Format_ARGB32);
+    art.fill(Qt::white);
+    for (int y = 1; y < side; y += period)
+        for (int x = 0; x < side; ++x)
+            art.setPixel(x, y, qRgb(0, 0, 0));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("lines.png"));
+    QVERIFY(art.save(path));
+
+    PictureBox box(path.toUtf8().constData(), Qt::white, nullptr);
+    box.resize(side, side);
+    QImage shown(QSize(side, side) * density, QImage::Format_ARGB32);
+    shown.setDevicePixelRatio(density);
+    shown.fill(Qt::white);
+    box.render(&shown);
+
+    // The ink of each device row, summed into the picture line it belongs to.
+    std::vector<qreal> lineWeights(side / period, 0.0);
+    for (int y = 0; y < shown.height(); ++y) {
+        qreal ink = 0;
+        for (int x = 0; x < shown.width(); ++x)
+            ink += 1.0 - qGray(shown.pixel(x, y)) / 255.0;
+        lineWeights[std::size_t(int(y / density) / period)] += ink / shown.width();
+    }
+    for (std::size_t line = 0; line < lineWeights.size(); ++line)
+        QVERIFY2(qAbs(lineWeights[line] - density) < 0.05,
+                 qPrintable(QStringLiteral("line %1 weighs %2 device rows").arg(line).arg(lineWeights[line])));
+}
+
+void WindowLayerTest::frameLinesStayWholeAtEveryDensity_data()
+{
+    picturesGrowEvenlyAtEveryDensity_data();
+}
+
+// Across the left and the top edge of an edit box and of a drawn frame, each
+// device pixel is either the line's colour as drawn at 100 % or the colour
+// beside it: a line smeared over two pixels shows shades in between.
+void WindowLayerTest::frameLinesStayWholeAtEveryDensity()
+{
+    QFETCH(qreal, density);
+    DeviceGridStyle style;
+    ::EditBox edit(false, nullptr);
+    edit.setStyle(&style);
+    ::ShapeBox shape(nullptr);
+    for (QWidget *box : {static_cast<QWidget *>(&edit), static_cast<QWidget *>(&shape)}) {
+        box->resize(120, 40);
+        auto shown = [box](qreal at) {
+            QImage image(QSize(120, 40) * at, QImage::Format_RGB32);
+            image.setDevicePixelRatio(at);
+            image.fill(Qt::white);
+            box->render(&image);
+            return image;
+        };
+        // The line's colour: the darkest pixel across the edge at 100 %.
+        const QImage plain = shown(1.0);
+        const int line = std::min(qGray(plain.pixel(0, 20)), qGray(plain.pixel(1, 20)));
+        const QImage image = shown(density);
+        const int reach = 3 * int(std::ceil(density));
+        const QPoint middle(image.width() / 2, image.height() / 2);
+        for (int i = 0; i < reach; ++i)
+            for (const QPoint at : {QPoint(i, middle.y()), QPoint(middle.x(), i)}) {
+                const int grey = qGray(image.pixel(at));
+                QVERIFY2(qAbs(grey - line) <= 8 || grey >= 230,
+                         qPrintable(QStringLiteral("%1 at (%2, %3): grey %4, the line is %5")
+                                        .arg(QString::fromLatin1(box->metaObject()->className()))
+                                        .arg(at.x())
+                                        .arg(at.y())
+                                        .arg(grey)
+                                        .arg(line)));
+            }
+    }
 }
 
 QTEST_MAIN(WindowLayerTest)

@@ -15,6 +15,8 @@
 #include "services/fatal.h"
 #include "window/loaded_windows.h"
 #include "window/message_box.h"
+#include "window/running_mark.h"
+#include "window/widgets/device_grid.h"
 #include "window/widgets/layout_window.h"
 
 namespace {
@@ -44,18 +46,30 @@ QAccessibleInterface *windowAccessible(const QString &className, QObject *object
     return nullptr;
 }
 
+// The system's Simplified Chinese faces, in the order they are asked for a
+// character the embedded cut lacks (whatever a child types into a box):
+// without them the toolkit would take the first face that has the character,
+// on Windows often a Japanese or Traditional Chinese one.
+QStringList systemHanFamilies()
+{
+#ifdef _WIN32
+    return {QStringLiteral("Microsoft YaHei"), QStringLiteral("SimSun")};
+#else
+    return {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")};
+#endif
+}
+
 void applyProgramLook(QApplication &application)
 {
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new DeviceGridStyle);
     // Latin text from DejaVu, Han characters from a Simplified Chinese face,
     // whatever the locale; pixel sizes keep the layout's sizes on every desktop.
     // The program's own texts come from a small embedded cut of WenQuanYi
-    // Micro Hei, so the 5 MB system font is mapped only for text a child
+    // Micro Hei, so the system's Chinese font is mapped only for text a child
     // types that the cut lacks.
     QFontDatabase::addApplicationFont(QStringLiteral(":/ui_font.ttf"));
     QFont font;
-    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Zorvik UI Hei"),
-                      QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")});
+    font.setFamilies(QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Zorvik UI Hei")} + systemHanFamilies());
     font.setPixelSize(12);
     application.setFont(font);
 }
@@ -114,6 +128,7 @@ void RunMessageLoop()
 
 int RunProgram(int (*startRoutine)())
 {
+    MarkProgramRunning();
     const int code = startRoutine();
     if (Handler routine = std::exchange(g_endRoutine, nullptr))
         routine();

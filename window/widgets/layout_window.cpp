@@ -242,9 +242,12 @@ void LayoutWindow::centreOnScreen()
     const QSize outer(m_layout.width, m_layout.height);
     // move() places the frame's top-left corner as the toolkit reckons the
     // frame; where the frame on screen is another, the difference is made up.
+    // On Windows the toolkit reckons the frame without the invisible resizing
+    // borders Windows 10 keeps outside it, which wine, drawing its frames
+    // visibly, does not have: the frame on screen is then wider than reckoned.
     const QMargins frame = FrameMargins(*this);
     const QPoint reckoned = geometry().topLeft() - frameGeometry().topLeft();
-    move(CentredTopLeft(available, outer) + reckoned - QPoint(frame.left(), frame.top()));
+    move(CentredTopLeft(available, outer) - reckoned + QPoint(frame.left(), frame.top()));
 }
 
 QPoint CentredTopLeft(const QRect &available, const QSize &outer)

@@ -1,6 +1,9 @@
 #include "window/widgets/picture_box.h"
 
 #include <QMovie>
+#include <QPainter>
+
+#include <cmath>
 
 PictureBox::PictureBox(const char *picture, const QColor &back, QWidget *parent)
     : QLabel(parent)
@@ -19,8 +22,50 @@ PictureBox::PictureBox(const char *picture, const QColor &back, QWidget *parent)
     }
     movie->setCacheMode(QMovie::CacheAll);
     m_movie = movie;
-    setMovie(movie);
+    connect(movie, &QMovie::frameChanged, this, qOverload<>(&QWidget::update));
     movie->start();
+}
+
+QPixmap PictureBox::forDensity(const QImage &frame, qreal density)
+{
+    if (density == 1.0 || frame.isNull())
+        return QPixmap::fromImage(frame);
+    const int whole = std::max(1, int(std::ceil(density - 1e-6)));
+    QImage image = frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    image = image.scaled(image.size() * whole, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QSize target(qRound(frame.width() * density), qRound(frame.height() * density));
+    if (image.size() != target)
+        image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(density);
+    return pixmap;
+}
+
+const QPixmap &PictureBox::currentFrame(qreal density)
+{
+    if (density != m_scaledDensity) {
+        m_scaledFrames.clear();
+        m_scaledDensity = density;
+    }
+    const auto index = std::size_t(std::max(0, m_movie->currentFrameNumber()));
+    if (index >= m_scaledFrames.size())
+        m_scaledFrames.resize(index + 1);
+    QPixmap &scaled = m_scaledFrames[index];
+    if (scaled.isNull())
+        scaled = forDensity(m_movie->currentImage(), density);
+    return scaled;
+}
+
+void PictureBox::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!m_movie)
+        return;
+    QPainter painter(this);
+    // The density of what is painted on: the screen's, or that of a picture
+    // the box is rendered into (the painter's device is the box either way).
+    const qreal density = painter.deviceTransform().m11();
+    painter.drawPixmap(0, 0, currentFrame(density));
 }
 
 void PictureBox::showEvent(QShowEvent *event)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QLabel>
+#include <QPixmap>
+
+#include <vector>
 
 class QMovie;
 
@@ -14,12 +17,28 @@ class PictureBox : public QLabel
 public:
     PictureBox(const char *picture, const QColor &back, QWidget *parent);
 
+    // A frame of pixel art as a screen of the given pixel density shows it:
+    // every picture pixel grows by the same amount, so outlines keep one
+    // width across the picture. At whole densities each pixel becomes a
+    // square block; in between, the picture is enlarged to the next whole
+    // density block by block and then shrunk smoothly, which keeps edges
+    // sharp and spreads the fraction evenly, where the toolkit's plain
+    // scaling would make some rows one device pixel high and others two.
+    static QPixmap forDensity(const QImage &frame, qreal density);
+
 protected:
+    void paintEvent(QPaintEvent *event) override;
     // A hidden box shows nothing, so its animation rests meanwhile: no
     // wake-ups for frames nobody sees.
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
+    const QPixmap &currentFrame(qreal density);
+
     QMovie *m_movie = nullptr;
+    // The frames scaled for the density they were last drawn at; a GIF of
+    // a few frames is scaled once per frame, not at every step.
+    std::vector<QPixmap> m_scaledFrames;
+    qreal m_scaledDensity = 1.0;
 };

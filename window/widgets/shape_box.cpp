@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "window/widgets/device_grid.h"
+
 ShapeBox::ShapeBox(QWidget *parent)
     : QWidget(parent)
 {
@@ -11,6 +13,8 @@ void ShapeBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    DrawOnDeviceGrid(painter, rect(), [&painter](const QRect &area) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(area.adjusted(0, 0, -1, -1));
+    });
 }

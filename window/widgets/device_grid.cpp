@@ -1,0 +1,75 @@
+#include "window/widgets/device_grid.h"
+
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+#include <memory>
+
+namespace {
+
+// A copy of a style option of the kinds drawn here, to move it.
+std::unique_ptr<QStyleOption> CopyOf(const QStyleOption &option)
+{
+    if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(&option))
+        return std::make_unique<QStyleOptionFrame>(*frame);
+    if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(&option))
+        return std::make_unique<QStyleOptionButton>(*button);
+    if (const auto *focus = qstyleoption_cast<const QStyleOptionFocusRect *>(&option))
+        return std::make_unique<QStyleOptionFocusRect>(*focus);
+    return std::make_unique<QStyleOption>(option);
+}
+
+}  // namespace
+
+void DrawOnDeviceGrid(QPainter &painter, const QRect &area, const std::function<void(const QRect &)> &draw)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    const qreal density = toDevice.m11();
+    const int whole = std::max(1, qRound(density));
+    if (toDevice.isRotating() || qFuzzyCompare(density, qreal(whole))) {
+        draw(area);
+        return;
+    }
+    // The area's edges on the device, each rounded to the nearest pixel, so
+    // neighbouring boxes keep their gaps.
+    const QRectF exact = toDevice.mapRect(QRectF(area));
+    const QPoint topLeft(qRound(exact.left()), qRound(exact.top()));
+    const QSize size(qRound(exact.right()) - topLeft.x(), qRound(exact.bottom()) - topLeft.y());
+    painter.save();
+    // World to device is world * rest; with world' = scale * move * toDevice⁻¹ * world
+    // a unit drawn is `whole` device pixels from the area's corner on.
+    QTransform grid = QTransform::fromScale(whole, whole);
+    grid *= QTransform::fromTranslate(topLeft.x(), topLeft.y());
+    painter.setWorldTransform(grid * toDevice.inverted() * painter.worldTransform());
+    draw(QRect(QPoint(0, 0), size / whole));
+    painter.restore();
+}
+
+DeviceGridStyle::DeviceGridStyle()
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+{
+}
+
+void DeviceGridStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                                    const QWidget *widget) const
+{
+    switch (element) {
+    case PE_FrameLineEdit:
+    case PE_PanelButtonCommand:
+    case PE_FrameFocusRect:
+        break;
+    default:
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    DrawOnDeviceGrid(*painter, option->rect, [&](const QRect &area) {
+        if (area == option->rect) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const std::unique_ptr<QStyleOption> moved = CopyOf(*option);
+        moved->rect = area;
+        QProxyStyle::drawPrimitive(element, moved.get(), painter, widget);
+    });
+}
