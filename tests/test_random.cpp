@@ -86,6 +86,9 @@ void TestRandom::unseededGeneratorGivesTheClassicSequence()
 
 void TestRandom::newThreadStartsAtStateOne()
 {
+#ifdef __EMSCRIPTEN__
+    QSKIP("the page runs the program on one thread and can start no other");
+#endif
     GeneratorGuard guard;
     SetRandomState(12345);
     std::uint32_t stateThere = 0;
