@@ -14,6 +14,11 @@ bool MayBlock()
     return g_waiting == 0;
 }
 
+int BlockingLevels()
+{
+    return g_waiting;
+}
+
 BlockingLevel::BlockingLevel()
 {
     ++g_waiting;
@@ -35,7 +40,7 @@ void ShowCopyWithoutBlocking(const QMessageBox &box)
 {
     auto *copy = new QMessageBox(box.icon(), box.windowTitle(), box.text(), QMessageBox::Ok);
     copy->setTextFormat(box.textFormat());
-    QPushButton *ok = copy->button(QMessageBox::Ok);
+    QAbstractButton *ok = copy->button(QMessageBox::Ok);
     const QAbstractButton *original = box.button(QMessageBox::Ok);
     ok->setText(original->text());
     ok->setIcon(original->icon());

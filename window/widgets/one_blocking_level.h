@@ -14,6 +14,10 @@ class QWidget;
 // Whether a blocking call may wait now: none is waiting already.
 bool MayBlock();
 
+// How many blocking calls wait now (none or one): the loops run inside the
+// browser's. Qt for the web, built without threads, has no loop level.
+int BlockingLevels();
+
 // Held by a blocking call while it waits.
 class BlockingLevel
 {
