@@ -57,15 +57,16 @@ if [[ $platform == windows ]]; then
     trap 'wineserver -k; stop_display' EXIT
 fi
 export LC_ALL=C.UTF-8
-ticks_per_second="$(getconf CLK_TCK)"
-
-cpu_ticks() {  # utime + stime of a process, in clock ticks
-    local stat
-    stat="$(<"/proc/$1/stat")"
-    stat="${stat##*) }"
-    awk '{ print $12 + $13 }' <<<"$stat"
+# CPU time of a process in nanoseconds, summed over its threads: the
+# scheduler's own count, where utime and stime come in 10 ms ticks, too coarse
+# for an idle program that wakes a few times a second.
+cpu_ns() {
+    local total=0 task ns
+    for task in /proc/"$1"/task/*/schedstat; do
+        read -r ns _ <"$task" 2>/dev/null && total=$((total + ns))
+    done
+    echo "$total"
 }
-
 median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 # One run: start, wait for the window to be mapped, then look at the process.
@@ -81,14 +82,13 @@ measure() {  # program, window title -> "ms MiB percent"
     mapped="$(date +%s%N)"
     sleep 1
     rss="$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")"
-    before="$(cpu_ticks "$pid")"
+    before="$(cpu_ns "$pid")"
     sleep "$idle_seconds"
-    after="$(cpu_ticks "$pid")"
+    after="$(cpu_ns "$pid")"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
     awk -v ms="$(((mapped - start) / 1000000))" -v kb="$rss" -v t="$((after - before))" \
-        -v hz="$ticks_per_second" -v s="$idle_seconds" \
-        'BEGIN { printf "%d %.1f %.2f\n", ms, kb / 1024, 100 * t / hz / s }'
+        -v s="$idle_seconds" 'BEGIN { printf "%d %.1f %.3f\n", ms, kb / 1024, 100 * t / 1e9 / s }'
 }
 
 subjects=(zorvik bare_window)

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMovie>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -261,6 +262,7 @@ private slots:
     void picturesGrowEvenlyAtEveryDensity();
     void frameLinesStayWholeAtEveryDensity_data();
     void frameLinesStayWholeAtEveryDensity();
+    void picturesAnimateOnlyOnScreen();
 
     // A name no control has changes nothing where the program allows it,
     // but reaches the unknown-name hook, through which the tests catch a
@@ -772,6 +774,27 @@ void WindowLayerTest::frameLinesStayWholeAtEveryDensity()
                                         .arg(line)));
             }
     }
+}
+
+// An animation nobody sees would wake the program for nothing: a picture in
+// a container that has never been shown rests, and plays only while the
+// container is on screen.
+void WindowLayerTest::picturesAnimateOnlyOnScreen()
+{
+    QWidget container;
+    auto *box = new PictureBox(":/player.gif", Qt::white, &container);
+    const auto *movie = box->findChild<QMovie *>();
+    QVERIFY(movie);
+    QCOMPARE_NE(movie->state(), QMovie::Running);
+
+    container.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&container));
+    QCOMPARE(movie->state(), QMovie::Running);
+
+    container.hide();
+    QCOMPARE(movie->state(), QMovie::Paused);
+    container.show();
+    QCOMPARE(movie->state(), QMovie::Running);
 }
 
 QTEST_MAIN(WindowLayerTest)

@@ -4,24 +4,6 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
-#include <memory>
-
-namespace {
-
-// A copy of a style option of the kinds drawn here, to move it.
-std::unique_ptr<QStyleOption> CopyOf(const QStyleOption &option)
-{
-    if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(&option))
-        return std::make_unique<QStyleOptionFrame>(*frame);
-    if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(&option))
-        return std::make_unique<QStyleOptionButton>(*button);
-    if (const auto *focus = qstyleoption_cast<const QStyleOptionFocusRect *>(&option))
-        return std::make_unique<QStyleOptionFocusRect>(*focus);
-    return std::make_unique<QStyleOption>(option);
-}
-
-}  // namespace
-
 void DrawOnDeviceGrid(QPainter &painter, const QRect &area, const std::function<void(const QRect &)> &draw)
 {
     const QTransform toDevice = painter.deviceTransform();
@@ -64,12 +46,21 @@ void DeviceGridStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
         return;
     }
     DrawOnDeviceGrid(*painter, option->rect, [&](const QRect &area) {
-        if (area == option->rect) {
+        // A copy of the option, of its own kind (style options have no
+        // virtual destructor), with the rectangle on the device grid.
+        const auto drawMoved = [&](auto moved) {
+            moved.rect = area;
+            QProxyStyle::drawPrimitive(element, &moved, painter, widget);
+        };
+        if (area == option->rect)
             QProxyStyle::drawPrimitive(element, option, painter, widget);
-            return;
-        }
-        const std::unique_ptr<QStyleOption> moved = CopyOf(*option);
-        moved->rect = area;
-        QProxyStyle::drawPrimitive(element, moved.get(), painter, widget);
+        else if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option))
+            drawMoved(*frame);
+        else if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option))
+            drawMoved(*button);
+        else if (const auto *focus = qstyleoption_cast<const QStyleOptionFocusRect *>(option))
+            drawMoved(*focus);
+        else
+            drawMoved(*option);
     });
 }

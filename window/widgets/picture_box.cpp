@@ -23,7 +23,9 @@ PictureBox::PictureBox(const char *picture, const QColor &back, QWidget *parent)
     movie->setCacheMode(QMovie::CacheAll);
     m_movie = movie;
     connect(movie, &QMovie::frameChanged, this, qOverload<>(&QWidget::update));
-    movie->start();
+    // The first frame is shown at once; the animation starts when the box
+    // is first shown on screen.
+    movie->jumpToFrame(0);
 }
 
 QPixmap PictureBox::forDensity(const QImage &frame, qreal density)
@@ -71,7 +73,7 @@ void PictureBox::paintEvent(QPaintEvent *event)
 void PictureBox::showEvent(QShowEvent *event)
 {
     if (m_movie)
-        m_movie->setPaused(false);
+        m_movie->state() == QMovie::NotRunning ? m_movie->start() : m_movie->setPaused(false);
     QLabel::showEvent(event);
 }
 

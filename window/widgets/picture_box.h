@@ -28,7 +28,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    // A hidden box shows nothing, so its animation rests meanwhile: no
+    // A box that is not on screen, itself hidden or inside a hidden
+    // container, shows nothing, so its animation rests meanwhile: no
     // wake-ups for frames nobody sees.
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
