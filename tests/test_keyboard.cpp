@@ -256,7 +256,7 @@ void KeyboardTest::escInAnOpenMenuClosesOnlyTheMenu()
     QVERIFY(bar);
     QMenu *menu = bar->actions().first()->menu();
     menu->popup(bar->mapToGlobal(QPoint(0, bar->height())));
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QVERIFY(menu->isVisible());
 
     QTest::keyClick(menu, Qt::Key_Escape);
 

@@ -48,16 +48,21 @@ void ChooseMenuItem(const QString &item)
 // Chooses a menu item that opens a modal window and runs `act` inside the
 // window's own loop. A window that `act` leaves open is then closed by its
 // close box, so a failing check never leaves the test waiting; the result
-// says whether it was left open.
-bool UseWindow(const QString &menuItem, const std::function<void(QWidget *)> &act)
+// says whether it was left open. That is looked at once `settled` holds: a
+// box that `act` brought up has to be answered first, and in the browser it
+// is answered only after `act` has returned.
+bool UseWindow(const QString &menuItem, const std::function<void(QWidget *)> &act,
+               const std::function<bool()> &settled = [] { return true; })
 {
     bool leftOpen = false;
     OnNextModal([&](QWidget *window) {
         QPointer<QWidget> guard(window);
         act(window);
-        leftOpen = guard && guard->isVisible();
-        if (leftOpen)
-            guard->close();
+        OnceTrue(settled, [&leftOpen, guard] {
+            leftOpen = guard && guard->isVisible();
+            if (leftOpen)
+                guard->close();
+        });
     });
     ChooseMenuItem(menuItem);
     return leftOpen;
@@ -528,7 +533,7 @@ void SettingsTest::refusalKeepsWindowAndSettings()
             ClickOk(OperatorWindow);
             shownAfterRefusal = SignsOf(TickedBoxes());
         }
-    });
+    }, [&log] { return !log.boxes.isEmpty(); });
 
     QVERIFY(leftOpen);
     QCOMPARE(shownAfterRefusal, rangeWindow ? smallestText + '|' + largestText : SignsOf(ticked));

@@ -542,12 +542,14 @@ void WindowLayerTest::modalWindowBlocksOwnerUntilClosed()
         blockedOwner = QApplication::activeModalWidget() == modal;
         clickThroughWindowSystem(widget(buttonName));
         const int before = calls.ticks;
-        (void)QTest::qWaitFor([&] { return calls.ticks >= before + 3; }, 2000);
-        ticksInside = calls.ticks - before;
-        auto *edit = qobject_cast<QLineEdit *>(ControlWidget(TestDialog, dialogEditName));
-        QTest::keyClicks(edit, "12");
-        typedInDialog = edit->text();
-        CloseModal(modal);
+        OnceTrue([&, before] { return calls.ticks >= before + 3; },
+                 [&, before, modal] {
+                     ticksInside = calls.ticks - before;
+                     auto *edit = qobject_cast<QLineEdit *>(ControlWidget(TestDialog, dialogEditName));
+                     QTest::keyClicks(edit, "12");
+                     typedInDialog = edit->text();
+                     CloseModal(modal);
+                 });
     });
 
     QVERIFY(LoadWindow(TestDialog, TestWindow, true));
@@ -614,9 +616,11 @@ void WindowLayerTest::messageBoxIsPlainAndOwnedByNoWindow()
         modality = seen->windowModality();
         clickThroughWindowSystem(widget(buttonName));
         const int before = calls.ticks;
-        (void)QTest::qWaitFor([&] { return calls.ticks >= before + 3; }, 2000);
-        ticksInside = calls.ticks - before;
-        seen->button(QMessageBox::Ok)->click();
+        OnceTrue([&, before] { return calls.ticks >= before + 3; },
+                 [&, before] {
+                     ticksInside = calls.ticks - before;
+                     seen->button(QMessageBox::Ok)->click();
+                 });
     });
 
     ShowMessageBox(Gbk("第一行\r\n第二行  两个空格"), 0, Gbk("提示"));

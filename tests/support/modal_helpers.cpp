@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMessageBox>
 
 void OnNextModal(std::function<void(QWidget *)> act)
@@ -16,6 +17,26 @@ void OnNextModal(std::function<void(QWidget *)> act)
         timer->deleteLater();
         act(modal);
     });
+    timer->start();
+}
+
+void OnceTrue(std::function<bool()> condition, std::function<void()> act)
+{
+    if (condition()) {
+        act();
+        return;
+    }
+    auto *timer = new QTimer;
+    timer->setInterval(1);
+    const QDeadlineTimer deadline(2000);
+    QObject::connect(timer, &QTimer::timeout, timer,
+                     [timer, deadline, condition = std::move(condition), act = std::move(act)] {
+                         if (!condition() && !deadline.hasExpired())
+                             return;
+                         timer->stop();
+                         timer->deleteLater();
+                         act();
+                     });
     timer->start();
 }
 

@@ -15,6 +15,13 @@ class QWidget;
 // Runs `act` once on the next modal window or message box that opens.
 void OnNextModal(std::function<void(QWidget *)> act);
 
+// Runs `act` once `condition` holds (at once if it already does), or after
+// two seconds if it never does, so a failing check ends the test instead of
+// leaving it waiting. Inside a modal window a test must not wait by itself:
+// in the browser, timers and boxes that do not wait move on only while the
+// window's own loop runs, so the test hands the rest of its steps to it.
+void OnceTrue(std::function<bool()> condition, std::function<void()> act);
+
 // Closes the active modal window or message box with its close box (Esc for
 // message boxes, which answers OK).
 void CloseModal(QWidget *modal);
