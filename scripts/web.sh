@@ -127,6 +127,7 @@ run_tests() {
     echo "  test_program_end: starts the program in processes of its own; the check below ends the page's program"
     echo "  test_small_screen: reads its screen from the offscreen platform's file; the page's screen is its canvas"
     echo "  test_gbk_table: compares the web build's GBK table with the Linux converter; it runs in the Linux build"
+    echo "  test_ui_font: reads the program's sources, which a page does not have; it runs in the Linux build"
     echo "  layers, gbk_literals, control_names: checks of the source, not programs; they run in the Linux build"
     ctest --preset web
 }
