@@ -42,6 +42,7 @@ int ShowMessageBox(TextView text, int /*style*/, TextView title)
         return 1;
     }
     const BlockingLevel waiting;
+    ReturnKeyboardOnClose(&box);
 #endif
     box.exec();
     return 1;  // OK

@@ -229,11 +229,14 @@ bool LoadWindow(const WindowLayout &layout, const WindowLayout &owner, bool /*mo
         return true;
     }
     const BlockingLevel waiting;
+    ReturnKeyboardOnClose(window);
 #endif
     QPointer<LayoutWindow> guard(window);
     QEventLoop loop;
     QObject::connect(window, &LayoutWindow::closed, &loop, &QEventLoop::quit);
-    window->show();
+    // Not show(): where the platform shows every plain window full screen
+    // (a page's), a settings window still keeps its size and its place.
+    window->setVisible(true);
     loop.exec();
     delete guard.data();
     return true;

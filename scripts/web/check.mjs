@@ -113,9 +113,8 @@ try {
   await shot('6-settings-closed.png');
 
   step = 'ending the program with Esc';
-  // Back in the main window as a child would be: a click on its empty part.
-  await click({ x: 300, y: menuBar + 100 });
-  await settle();
+  // No click first: the keyboard is back in the main window once the
+  // settings window has gone, as on the desktop.
   await page.keyboard.press('Escape');
   await page.waitForFunction(() => window.zorvikEnded !== undefined, null, { timeout: 10_000 });
   const ended = await page.evaluate(() => ({ code: window.zorvikEnded.code,

@@ -1,7 +1,9 @@
 #include "window/widgets/one_blocking_level.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -29,11 +31,34 @@ BlockingLevel::~BlockingLevel()
     --g_waiting;
 }
 
+void ReturnKeyboardOnClose(QWidget *window)
+{
+    QObject::connect(window, &QObject::destroyed, [] {
+        // Once the window's destruction has run to its end.
+        QTimer::singleShot(0, [] {
+            if (QGuiApplication::focusWindow())
+                return;
+            // A modal window still open, or else the main window: the one
+            // plain window left on the page.
+            QWidget *top = QApplication::activeModalWidget();
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (!top && window->isVisible() && window->windowType() == Qt::Window)
+                    top = window;
+            }
+            if (top)
+                top->activateWindow();
+        });
+    });
+}
+
 void ShowWithoutBlocking(QWidget *window)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::ApplicationModal);
-    window->show();
+    ReturnKeyboardOnClose(window);
+    // Not show(), which the page's platform makes full screen for a plain
+    // window: a settings window keeps its size and place.
+    window->setVisible(true);
 }
 
 void ShowCopyWithoutBlocking(const QMessageBox &box)

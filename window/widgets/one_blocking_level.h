@@ -28,6 +28,12 @@ public:
     BlockingLevel &operator=(const BlockingLevel &) = delete;
 };
 
+// Once `window` is gone, gives the keyboard back to the window under it, as
+// a desktop's window manager does: the page's platform leaves no window with
+// the keyboard when the one that had it is destroyed, and Esc or typing
+// would then reach nothing until a click.
+void ReturnKeyboardOnClose(QWidget *window);
+
 // Shows a window modal without waiting for it; it deletes itself once closed.
 void ShowWithoutBlocking(QWidget *window);
 
