@@ -263,6 +263,7 @@ private slots:
     void frameLinesStayWholeAtEveryDensity_data();
     void frameLinesStayWholeAtEveryDensity();
     void picturesAnimateOnlyOnScreen();
+    void picturesUnderAnOpaqueSiblingRest();
 
     // A name no control has changes nothing where the program allows it,
     // but reaches the unknown-name hook, through which the tests catch a
@@ -798,6 +799,36 @@ void WindowLayerTest::picturesAnimateOnlyOnScreen()
     container.hide();
     QCOMPARE(movie->state(), QMovie::Paused);
     container.show();
+    QCOMPARE(movie->state(), QMovie::Running);
+}
+
+// The sprites lie under the cover picture in free mode: a box wholly covered
+// by an opaque sibling rests from its next frame on, and plays again once
+// the sibling has gone and the box is painted.
+void WindowLayerTest::picturesUnderAnOpaqueSiblingRest()
+{
+    QWidget container;
+    container.resize(100, 100);
+    auto *box = new PictureBox(":/player.gif", Qt::white, &container);
+    box->setGeometry(8, 2, 45, 48);
+    auto *cover = new PictureBox(nullptr, Qt::white, &container);
+    cover->setGeometry(0, 0, 100, 60);
+    auto *movie = box->findChild<QMovie *>();
+    QVERIFY(movie);
+    container.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&container));
+
+    movie->jumpToNextFrame();  // as the frame's delay running out does
+    QCOMPARE(movie->state(), QMovie::Paused);
+
+    cover->hide();
+    container.repaint();
+    QCOMPARE(movie->state(), QMovie::Running);
+
+    // Partly uncovered, it plays on.
+    cover->setGeometry(0, 0, 100, 30);
+    cover->show();
+    movie->jumpToNextFrame();
     QCOMPARE(movie->state(), QMovie::Running);
 }
 

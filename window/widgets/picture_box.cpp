@@ -22,7 +22,7 @@ PictureBox::PictureBox(const char *picture, const QColor &back, QWidget *parent)
     }
     movie->setCacheMode(QMovie::CacheAll);
     m_movie = movie;
-    connect(movie, &QMovie::frameChanged, this, qOverload<>(&QWidget::update));
+    connect(movie, &QMovie::frameChanged, this, &PictureBox::showNextFrame);
     // The first frame is shown at once; the animation starts when the box
     // is first shown on screen.
     movie->jumpToFrame(0);
@@ -58,11 +58,23 @@ const QPixmap &PictureBox::currentFrame(qreal density)
     return scaled;
 }
 
+void PictureBox::showNextFrame()
+{
+    // Wholly under an opaque sibling (the sprites while the cover lies over
+    // them), the box rests until a paint shows part of it again.
+    if (visibleRegion().isEmpty())
+        m_movie->setPaused(true);
+    else
+        update();
+}
+
 void PictureBox::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
     if (!m_movie)
         return;
+    if (m_movie->state() == QMovie::Paused && isVisible())
+        m_movie->setPaused(false);
     QPainter painter(this);
     // The density of what is painted on: the screen's, or that of a picture
     // the box is rendered into (the painter's device is the box either way).

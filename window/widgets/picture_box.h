@@ -28,13 +28,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    // A box that is not on screen, itself hidden or inside a hidden
-    // container, shows nothing, so its animation rests meanwhile: no
-    // wake-ups for frames nobody sees.
+    // A box that is not on screen, itself hidden, inside a hidden container
+    // or wholly covered, shows nothing, so its animation rests meanwhile:
+    // no wake-ups for frames nobody sees.
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void showNextFrame();
     const QPixmap &currentFrame(qreal density);
 
     QMovie *m_movie = nullptr;
