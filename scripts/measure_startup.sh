@@ -25,7 +25,7 @@ runs="${ZORVIK_MEASURE_RUNS:-5}"
 idle_seconds="${ZORVIK_IDLE_SECONDS:-20}"
 
 missing=()
-for tool in Xvfb:xvfb xwininfo:x11-utils xprop:x11-utils; do
+for tool in Xvfb:xvfb xwininfo:x11-utils xprop:x11-utils xdotool:xdotool; do
     command -v "${tool%%:*}" >/dev/null || missing+=("${tool#*:}")
 done
 if ((${#missing[@]})); then
@@ -52,6 +52,11 @@ fi
 source "$root/scripts/display.sh"
 trap stop_display EXIT
 start_display 1280x1024
+# The pointer rests in a corner, outside every window measured: a window
+# under the pointer is woken several times a second under wine, which polls
+# the pointer for it where Windows does not, and the programs' windows do not
+# stand in the same places.
+xdotool mousemove 1279 1023
 if [[ $platform == windows ]]; then
     wineserver -p
     trap 'wineserver -k; stop_display' EXIT
