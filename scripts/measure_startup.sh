@@ -54,8 +54,7 @@ trap stop_display EXIT
 start_display 1280x1024
 # The pointer rests in a corner, outside every window measured: a window
 # under the pointer is woken several times a second under wine, which polls
-# the pointer for it where Windows does not, and the programs' windows do not
-# stand in the same places.
+# the pointer for it where Windows does not.
 xdotool mousemove 1279 1023
 if [[ $platform == windows ]]; then
     wineserver -p
