@@ -16,6 +16,7 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$here"
 source scripts/packages.sh
+source scripts/qt_from_source.sh
 
 : "${HOME:=$(getent passwd "$(id -u)" | cut -d: -f6)}"
 export HOME
@@ -39,15 +40,11 @@ qt_options=(
     -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
 )
 
-host_qt_version() { dpkg-query -W -f='${Version}' qt6-base-dev; }
-
-# The cache folder of Qt for the web: the host's Qt version and a digest of the
-# options, the patch and the compiler, so that a change of any builds anew.
+# The cache folder of Qt for the web, keyed by the options, the patch and the
+# compiler.
 qt_prefix() {
-    local digest
-    digest=$( (printf '%s\n' "${qt_options[@]}"; cat "$patch_file"
-        dpkg-query -W -f='${Version}' emscripten) | sha256sum | cut -c1-12)
-    echo "$cache/qt-$(host_qt_version | tr '+~:' '___')-$digest"
+    (printf '%s\n' "${qt_options[@]}"; cat "$patch_file"; dpkg-query -W -f='${Version}' emscripten) |
+        qt_cache_folder "$cache"
 }
 
 # Qt looks for emscripten in an emsdk's layout; Debian's emscripten is laid
@@ -66,45 +63,8 @@ make_emsdk() {
 # The machine's node may not be Debian's; emscripten's tools need Debian's acorn.
 export NODE_PATH=/usr/share/nodejs
 
-# Debian's source of the host's Qt, from a deb-src entry for the same archive.
-fetch_qt_source() {
-    local into=$1 version
-    version=$(host_qt_version)
-    if ! apt-get source --print-uris "qt6-base=$version" >/dev/null 2>&1; then
-        sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
-            as_root tee /etc/apt/sources.list.d/zorvik-deb-src.sources >/dev/null
-        as_root apt-get -o DPkg::Lock::Timeout=900 update -qq
-    fi
-    mkdir -p "$into"
-    (cd "$into" && apt-get source -qq "qt6-base=$version" >"$cache/qt-source.log" 2>&1)
-}
-
 build_qt() {
-    local prefix started work source
-    prefix=$(qt_prefix)
-    if [ -f "$prefix/.complete" ]; then
-        echo "== Qt for the web: reusing $prefix"
-        return 0
-    fi
-    echo "== Qt for the web: building into $prefix (the first time, about 30 minutes)"
-    started=$SECONDS
-    work="$cache/work"
-    rm -rf "$work" "$prefix"
-    fetch_qt_source "$work"
-    source=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
-    patch -d "$source" -p1 --quiet <"$patch_file"
-    cmake -S "$source" -B "$work/build" -G Ninja --log-level=WARNING \
-        -DCMAKE_INSTALL_PREFIX="$prefix" \
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        "${qt_options[@]}" >"$cache/qt-configure.log" 2>&1 ||
-        { tail -n 40 "$cache/qt-configure.log"; return 1; }
-    cmake --build "$work/build" >"$cache/qt-build.log" 2>&1 ||
-        { tail -n 40 "$cache/qt-build.log"; return 1; }
-    cmake --install "$work/build" >/dev/null
-    rm -rf "$work"
-    echo "$((SECONDS - started))" >"$prefix/.build-seconds"
-    touch "$prefix/.complete"
-    echo "Qt for the web built in $((SECONDS - started)) s"
+    build_qt_once "the web" "$cache" "$(qt_prefix)" "$patch_file" "${qt_options[@]}"
 }
 
 # The Node packages of the checks, exactly as the lock file pins them.

@@ -14,6 +14,7 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$here"
 source scripts/packages.sh
+source scripts/qt_from_source.sh
 
 # wine and the cache live under the home, which a bare CI environment may not name.
 : "${HOME:=$(getent passwd "$(id -u)" | cut -d: -f6)}"
@@ -35,53 +36,13 @@ qt_options=(
     -DFEATURE_tabletevent=OFF -DFEATURE_jpeg=OFF -DFEATURE_icu=OFF -DFEATURE_system_zlib=OFF
 )
 
-host_qt_version() { dpkg-query -W -f='${Version}' qt6-base-dev; }
-
-# The cache folder of Qt for Windows: the host's Qt version and a digest of
-# the options and the toolchain file, so that a change of either builds anew.
+# The cache folder of Qt for Windows, keyed by the options and the toolchain.
 qt_prefix() {
-    local digest
-    digest=$( (printf '%s\n' "${qt_options[@]}"; cat "$toolchain") | sha256sum | cut -c1-12)
-    echo "$cache/qt-$(host_qt_version | tr '+~:' '___')-$digest"
-}
-
-# Debian's source of the host's Qt, from a deb-src entry for the same archive.
-fetch_qt_source() {
-    local into=$1 version
-    version=$(host_qt_version)
-    if ! apt-get source --print-uris "qt6-base=$version" >/dev/null 2>&1; then
-        sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
-            as_root tee /etc/apt/sources.list.d/zorvik-deb-src.sources >/dev/null
-        as_root apt-get -o DPkg::Lock::Timeout=900 update -qq
-    fi
-    mkdir -p "$into"
-    (cd "$into" && apt-get source -qq "qt6-base=$version" >"$cache/qt-source.log" 2>&1)
+    (printf '%s\n' "${qt_options[@]}"; cat "$toolchain") | qt_cache_folder "$cache"
 }
 
 build_qt() {
-    local prefix started work source
-    prefix=$(qt_prefix)
-    if [ -f "$prefix/.complete" ]; then
-        echo "== Qt for Windows: reusing $prefix"
-        return 0
-    fi
-    echo "== Qt for Windows: building into $prefix (the first time, about 16 minutes)"
-    started=$SECONDS
-    work="$cache/work"
-    rm -rf "$work" "$prefix"
-    fetch_qt_source "$work"
-    source=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
-    cmake -S "$source" -B "$work/build" -G Ninja --log-level=WARNING \
-        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" \
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        "${qt_options[@]}" >"$cache/qt-configure.log" 2>&1 ||
-        { tail -n 40 "$cache/qt-configure.log"; return 1; }
-    cmake --build "$work/build" >"$cache/qt-build.log" 2>&1 ||
-        { tail -n 40 "$cache/qt-build.log"; return 1; }
-    cmake --install "$work/build" >/dev/null
-    rm -rf "$work"
-    touch "$prefix/.complete"
-    echo "Qt for Windows built in $((SECONDS - started)) s"
+    build_qt_once Windows "$cache" "$(qt_prefix)" "" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${qt_options[@]}"
 }
 
 build_program() {
