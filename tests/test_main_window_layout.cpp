@@ -214,7 +214,8 @@ void MainWindowLayoutTest::windowIsFixedAt451WithFrame()
     QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
-    QVERIFY(!window->windowIcon().isNull());
+    // The icon shows in the frame; the page's main window has none of its own.
+    QVERIFY(!window->windowIcon().isNull() || window->windowFlags() & Qt::FramelessWindowHint);
 }
 
 // Looks that handlers rely on: labels keep their blanks, answers of any

@@ -57,7 +57,6 @@ LayoutWindow::LayoutWindow(const WindowLayout &layout)
     , m_layout(layout)
 {
     setWindowTitle(fromUtf8(layout.title));
-    setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     m_client = new QWidget(this);
     buildMenu();
     buildControls();
@@ -272,6 +271,12 @@ bool LayoutWindow::event(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Show:
+        // The icon is what the frame shows, so it is read when a framed
+        // window is first shown, before it reaches the screen. The page's
+        // main window, which the page frames, never reads it: decoding it
+        // there takes a noticeable part of the page's start.
+        if (!testAttribute(Qt::WA_SetWindowIcon) && !(windowFlags() & Qt::FramelessWindowHint))
+            setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
         watchForFrame();
         adoptFrame();
         break;
