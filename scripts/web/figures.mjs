@@ -27,33 +27,39 @@ function transfer(folder) {
   return gzipped;
 }
 
-async function firstFrames(folder, loads = 5) {
-  const server = await serve(folder);
+// Cold loads of the two pages in turns, in one browser, so that a slow spell
+// of the machine falls on both alike.
+async function firstFrames(folders, loads = 5) {
+  const servers = await Promise.all(folders.map((folder) => serve(folder)));
   const browser = await launch();
-  const times = [];
+  const times = folders.map(() => []);
   try {
     for (let i = 0; i < loads; ++i) {
-      // A new context each time: nothing cached, nothing compiled.
-      const context = await browser.newContext();
-      const page = await context.newPage();
-      await page.goto(address(server));
-      await page.waitForFunction(() => performance.getEntriesByName('zorvik-first-frame').length > 0, null,
-        { timeout: 120_000 });
-      times.push(await page.evaluate(() => performance.getEntriesByName('zorvik-first-frame')[0].startTime));
-      await context.close();
+      for (const [which, server] of servers.entries()) {
+        // A new context each time: nothing cached, nothing compiled.
+        const context = await browser.newContext();
+        const page = await context.newPage();
+        await page.goto(address(server));
+        await page.waitForFunction(() => performance.getEntriesByName('zorvik-first-frame').length > 0, null,
+          { timeout: 120_000 });
+        times[which].push(await page.evaluate(() => performance.getEntriesByName('zorvik-first-frame')[0].startTime));
+        await context.close();
+      }
     }
   } finally {
     await browser.close();
-    server.close();
+    for (const server of servers)
+      server.close();
   }
-  times.sort((a, b) => a - b);
-  return { median: times[Math.floor(times.length / 2)], times };
+  return times.map((list) => {
+    list.sort((a, b) => a - b);
+    return { median: list[Math.floor(list.length / 2)], times: list };
+  });
 }
 
 console.log('Transfer size of the page (build-web/page):');
 const gzipped = transfer(pageFolder);
-const page = await firstFrames(pageFolder);
-const bare = await firstFrames(bareFolder);
+const [page, bare] = await firstFrames([pageFolder, bareFolder]);
 const ratio = page.median / bare.median;
 console.log(`First frame, median of 5 cold loads: Zorvik ${page.median.toFixed(0)} ms ` +
   `(${page.times.map((t) => t.toFixed(0)).join(', ')}), bare Qt window ${bare.median.toFixed(0)} ms ` +
