@@ -51,8 +51,9 @@ void ChooseMenuItem(const QString &item)
 // says whether it was left open. That is looked at once `settled` holds: a
 // box that `act` brought up has to be answered first, and in the browser it
 // is answered only after `act` has returned.
-bool UseWindow(const QString &menuItem, const std::function<void(QWidget *)> &act,
-               const std::function<bool()> &settled = [] { return true; })
+bool UseWindow(
+    const QString &menuItem, const std::function<void(QWidget *)> &act,
+    const std::function<bool()> &settled = [] { return true; })
 {
     bool leftOpen = false;
     OnNextModal([&](QWidget *window) {
@@ -521,19 +522,22 @@ void SettingsTest::refusalKeepsWindowAndSettings()
 
     MessageBoxLog log;
     QString shownAfterRefusal;
-    const bool leftOpen = UseWindow(rangeWindow ? rangeItem : operatorItem, [&](QWidget *) {
-        if (rangeWindow) {
-            TypeOver(RangeBox(RangeControls::smallestBox), smallestText);
-            TypeOver(RangeBox(RangeControls::largestBox), largestText);
-            ClickOk(RangeWindow);
-            shownAfterRefusal =
-                RangeBox(RangeControls::smallestBox)->text() + '|' + RangeBox(RangeControls::largestBox)->text();
-        } else {
-            TickOnly(ticked);
-            ClickOk(OperatorWindow);
-            shownAfterRefusal = SignsOf(TickedBoxes());
-        }
-    }, [&log] { return !log.boxes.isEmpty(); });
+    const bool leftOpen = UseWindow(
+        rangeWindow ? rangeItem : operatorItem,
+        [&](QWidget *) {
+            if (rangeWindow) {
+                TypeOver(RangeBox(RangeControls::smallestBox), smallestText);
+                TypeOver(RangeBox(RangeControls::largestBox), largestText);
+                ClickOk(RangeWindow);
+                shownAfterRefusal =
+                    RangeBox(RangeControls::smallestBox)->text() + '|' + RangeBox(RangeControls::largestBox)->text();
+            } else {
+                TickOnly(ticked);
+                ClickOk(OperatorWindow);
+                shownAfterRefusal = SignsOf(TickedBoxes());
+            }
+        },
+        [&log] { return !log.boxes.isEmpty(); });
 
     QVERIFY(leftOpen);
     QCOMPARE(shownAfterRefusal, rangeWindow ? smallestText + '|' + largestText : SignsOf(ticked));
