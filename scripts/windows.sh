@@ -130,10 +130,25 @@ start_zorvik() {  # path of zorvik.exe
     started_client=$(wait_for_window Zorvik1.0 "$started_pid") || { echo "no window titled Zorvik1.0" >&2; return 1; }
 }
 
-# Esc in the main window ends the program with exit code 0.
+# Esc in the main window ends the program with exit code 0. The key waits
+# half a second after the window is activated, as a person's would: pressed
+# the instant the window appears it can reach wine before wine has given the
+# window the keyboard, and be lost. A program still running 20 s later fails
+# the test rather than leaving it waiting.
 end_with_escape() {  # client window id, pid
     local status=0
-    xdotool windowactivate --sync "$1" key Escape
+    xdotool windowactivate --sync "$1"
+    sleep 0.5
+    xdotool key Escape
+    for _ in $(seq 200); do
+        kill -0 "$2" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$2" 2>/dev/null; then
+        echo "Esc did not end the program" >&2
+        kill "$2"
+        return 1
+    fi
     wait "$2" || status=$?
     echo "Esc: the program ended with exit code $status"
     [ "$status" -eq 0 ]
