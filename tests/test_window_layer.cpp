@@ -262,6 +262,9 @@ private slots:
     void picturesGrowEvenlyAtEveryDensity();
     void frameLinesStayWholeAtEveryDensity_data();
     void frameLinesStayWholeAtEveryDensity();
+    // The menu bar's overflow button, whose icon is read only when first
+    // drawn, shows the look's own icon at every density.
+    void overflowButtonShowsTheLooksIcon();
     void picturesAnimateOnlyOnScreen();
     void picturesUnderAnOpaqueSiblingRest();
 
@@ -778,6 +781,22 @@ void WindowLayerTest::frameLinesStayWholeAtEveryDensity()
                                         .arg(grey)
                                         .arg(line)));
             }
+    }
+}
+
+void WindowLayerTest::overflowButtonShowsTheLooksIcon()
+{
+    DeviceGridStyle style;
+    for (const auto which : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        const QIcon shown = style.standardIcon(which, nullptr, nullptr);
+        const QIcon own = style.baseStyle()->standardIcon(which, nullptr, nullptr);
+        QVERIFY(!shown.isNull());
+        for (const qreal density : {1.0, 1.5, 2.0}) {
+            const QPixmap expected = own.pixmap(QSize(16, 16), density);
+            const QPixmap got = shown.pixmap(QSize(16, 16), density);
+            QCOMPARE(got.devicePixelRatio(), expected.devicePixelRatio());
+            QCOMPARE(got.toImage(), expected.toImage());
+        }
     }
 }
 

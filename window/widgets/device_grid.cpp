@@ -1,8 +1,11 @@
 #include "window/widgets/device_grid.h"
 
 #include <QPainter>
+#include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOption>
+
+#include "window/widgets/deferred_icon.h"
 
 void DrawOnDeviceGrid(QPainter &painter, const QRect &area, const std::function<void(const QRect &)> &draw)
 {
@@ -62,5 +65,17 @@ void DeviceGridStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
             drawMoved(*focus);
         else
             drawMoved(*option);
+    });
+}
+
+QIcon DeviceGridStyle::standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const
+{
+    if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
+        return QProxyStyle::standardIcon(icon, option, widget);
+    // Neither the option nor the widget may outlive this call; the icon
+    // reads what the look gives without them (the layout direction is the
+    // program's), unless the look is gone by then.
+    return DeferredIcon([style = QPointer<QStyle>(baseStyle()), icon] {
+        return style ? style->standardIcon(icon, nullptr, nullptr) : QIcon();
     });
 }
