@@ -231,6 +231,14 @@ void RecordUnknownName(std::string_view window, std::string_view control)
                           + QString::fromUtf8(control.data(), qsizetype(control.size()));
 }
 
+// The state of a box's animation; a box that has not read its picture yet
+// is not running either.
+QMovie::MovieState animationOf(const PictureBox *box)
+{
+    const auto *movie = box->findChild<QMovie *>();
+    return movie ? movie->state() : QMovie::NotRunning;
+}
+
 }  // namespace
 
 class WindowLayerTest : public QObject
@@ -807,23 +815,22 @@ void WindowLayerTest::picturesAnimateOnlyOnScreen()
 {
     QWidget container;
     auto *box = new PictureBox(":/player.gif", Qt::white, &container);
-    const auto *movie = box->findChild<QMovie *>();
-    QVERIFY(movie);
-    QCOMPARE_NE(movie->state(), QMovie::Running);
+    QCOMPARE(animationOf(box), QMovie::NotRunning);
 
     container.show();
     QVERIFY(QTest::qWaitForWindowExposed(&container));
-    QCOMPARE(movie->state(), QMovie::Running);
+    QCOMPARE(animationOf(box), QMovie::Running);
 
     container.hide();
-    QCOMPARE(movie->state(), QMovie::Paused);
+    QCOMPARE(animationOf(box), QMovie::Paused);
     container.show();
-    QCOMPARE(movie->state(), QMovie::Running);
+    QCOMPARE(animationOf(box), QMovie::Running);
 }
 
 // The sprites lie under the cover picture in free mode: a box wholly covered
-// by an opaque sibling rests from its next frame on, and plays again once
-// the sibling has gone and the box is painted.
+// by an opaque sibling does not animate (nor even read its picture), plays
+// once the sibling has gone and the box is painted, and rests again from its
+// next frame on when it is wholly covered again.
 void WindowLayerTest::picturesUnderAnOpaqueSiblingRest()
 {
     QWidget container;
@@ -832,21 +839,22 @@ void WindowLayerTest::picturesUnderAnOpaqueSiblingRest()
     box->setGeometry(8, 2, 45, 48);
     auto *cover = new PictureBox(nullptr, Qt::white, &container);
     cover->setGeometry(0, 0, 100, 60);
-    auto *movie = box->findChild<QMovie *>();
-    QVERIFY(movie);
     container.show();
     QVERIFY(QTest::qWaitForWindowExposed(&container));
-
-    movie->jumpToNextFrame();  // as the frame's delay running out does
-    QCOMPARE(movie->state(), QMovie::Paused);
+    QCOMPARE(animationOf(box), QMovie::NotRunning);
 
     cover->hide();
     container.repaint();
-    QCOMPARE(movie->state(), QMovie::Running);
+    QCOMPARE(animationOf(box), QMovie::Running);
+
+    cover->show();
+    auto *movie = box->findChild<QMovie *>();
+    movie->jumpToNextFrame();  // as the frame's delay running out does
+    QCOMPARE(movie->state(), QMovie::Paused);
 
     // Partly uncovered, it plays on.
     cover->setGeometry(0, 0, 100, 30);
-    cover->show();
+    container.repaint();
     movie->jumpToNextFrame();
     QCOMPARE(movie->state(), QMovie::Running);
 }

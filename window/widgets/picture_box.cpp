@@ -4,28 +4,36 @@
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
 
 PictureBox::PictureBox(const char *picture, const QColor &back, QWidget *parent)
     : QLabel(parent)
+    , m_picture(QString::fromLatin1(picture))
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, back);
     setPalette(colours);
-    if (!picture)
-        return;
-    auto *movie = new QMovie(QString::fromLatin1(picture), QByteArray(), this);
+}
+
+bool PictureBox::loadPicture()
+{
+    if (m_movie || m_picture.isEmpty())
+        return m_movie;
+    auto *movie = new QMovie(std::exchange(m_picture, QString()), QByteArray(), this);
     if (!movie->isValid()) {
         delete movie;
-        return;
+        return false;
     }
     movie->setCacheMode(QMovie::CacheAll);
     m_movie = movie;
     connect(movie, &QMovie::frameChanged, this, &PictureBox::showNextFrame);
-    // The first frame is shown at once; the animation starts when the box
-    // is first shown on screen.
+    // The first frame is shown at once, and on screen the animation starts.
     movie->jumpToFrame(0);
+    if (isVisible())
+        movie->start();
+    return true;
 }
 
 QPixmap PictureBox::forDensity(const QImage &frame, qreal density)
@@ -71,7 +79,7 @@ void PictureBox::showNextFrame()
 void PictureBox::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
-    if (!m_movie)
+    if (!loadPicture())
         return;
     if (m_movie->state() == QMovie::Paused && isVisible())
         m_movie->setPaused(false);

@@ -9,7 +9,9 @@ class QMovie;
 
 // A box filled with its back colour, showing an animated picture at natural
 // size from its top-left corner; a picture that cannot be decoded leaves
-// just the back colour.
+// just the back colour. The picture is read when the box is first painted:
+// one that starts out wholly covered (the sprites under the cover picture)
+// costs nothing until it is uncovered.
 class PictureBox : public QLabel
 {
     Q_OBJECT
@@ -35,9 +37,11 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    bool loadPicture();
     void showNextFrame();
     const QPixmap &currentFrame(qreal density);
 
+    QString m_picture;  // until it is read
     QMovie *m_movie = nullptr;
     // The frames scaled for the density they were last drawn at; a GIF of
     // a few frames is scaled once per frame, not at every step.
