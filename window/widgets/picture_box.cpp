@@ -28,11 +28,13 @@ bool PictureBox::loadPicture()
     }
     movie->setCacheMode(QMovie::CacheAll);
     m_movie = movie;
-    connect(movie, &QMovie::frameChanged, this, &PictureBox::showNextFrame);
     // The first frame is shown at once, and on screen the animation starts.
+    // This runs within a paint, which draws the frame reached; only the
+    // frames after it ask for paints of their own.
     movie->jumpToFrame(0);
     if (isVisible())
         movie->start();
+    connect(movie, &QMovie::frameChanged, this, &PictureBox::showNextFrame);
     return true;
 }
 
