@@ -4,8 +4,10 @@
 //   node figures.mjs PAGE_FOLDER BARE_FOLDER
 // Fails when the page is over 8 MB gzipped. The first frame's budget, 1.2
 // times the bare window's, is reported rather than enforced: on this machine
-// the ratio of two medians of five cold loads moves between about 1.15 and
-// 1.3 from run to run, and a timing that noisy must not decide a CI run.
+// the ratio of two medians of five cold loads moves between about 1.0 and
+// 1.45 from run to run, and a timing that noisy must not decide a CI run.
+// Each run also prints the medians of the phases on the way to the first
+// frame, for both pages.
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -29,12 +31,22 @@ function transfer(folder) {
   return gzipped;
 }
 
+// The marks the page sets on its way to the first frame: the runtime is
+// ready (downloaded, compiled, started), the program's start has run up to
+// its message loop, and the window's first frame is on screen.
+const phases = ['zorvik-runtime-ready', 'zorvik-started', 'zorvik-first-frame'];
+
+function median(list) {
+  const sorted = [...list].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+
 // Cold loads of the two pages in turns, in one browser, so that a slow spell
 // of the machine falls on both alike.
 async function firstFrames(folders, loads = 5) {
   const servers = await Promise.all(folders.map((folder) => serve(folder)));
   const browser = await launch();
-  const times = folders.map(() => []);
+  const loaded = folders.map(() => []);
   try {
     for (let i = 0; i < loads; ++i) {
       for (const [which, server] of servers.entries()) {
@@ -44,7 +56,8 @@ async function firstFrames(folders, loads = 5) {
         await page.goto(address(server));
         await page.waitForFunction(() => performance.getEntriesByName('zorvik-first-frame').length > 0, null,
           { timeout: 120_000 });
-        times[which].push(await page.evaluate(() => performance.getEntriesByName('zorvik-first-frame')[0].startTime));
+        loaded[which].push(await page.evaluate(
+          (names) => names.map((name) => performance.getEntriesByName(name)[0].startTime), phases));
         await context.close();
       }
     }
@@ -53,10 +66,17 @@ async function firstFrames(folders, loads = 5) {
     for (const server of servers)
       server.close();
   }
-  return times.map((list) => {
-    list.sort((a, b) => a - b);
-    return { median: list[Math.floor(list.length / 2)], times: list };
+  return loaded.map((marks) => {
+    const times = marks.map((m) => m[2]).sort((a, b) => a - b);
+    // Each phase's own length, the median over the loads.
+    const lengths = phases.map((_, k) => median(marks.map((m) => m[k] - (k ? m[k - 1] : 0))));
+    return { median: median(times), times, lengths };
   });
+}
+
+function phaseLine(name, result) {
+  const [ready, start, frame] = result.lengths.map((t) => t.toFixed(0));
+  return `  ${name}: runtime ready after ${ready} ms, start run in ${start} ms, first frame ${frame} ms later`;
 }
 
 console.log('Transfer size of the page (build-web/page):');
@@ -70,6 +90,8 @@ for (let round = 1; round <= 2; ++round) {
   console.log(`First frame, median of 5 cold loads: Zorvik ${page.median.toFixed(0)} ms ` +
     `(${page.times.map((t) => t.toFixed(0)).join(', ')}), bare Qt window ${bare.median.toFixed(0)} ms ` +
     `(${bare.times.map((t) => t.toFixed(0)).join(', ')}), ${ratio.toFixed(2)} times`);
+  console.log(phaseLine('Zorvik', page));
+  console.log(phaseLine('bare  ', bare));
   if (ratio <= 1.2)
     break;
 }
