@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <array>
@@ -273,6 +274,9 @@ private slots:
     // The menu bar's overflow button, whose icon is read only when first
     // drawn, shows the look's own icon at every density.
     void overflowButtonShowsTheLooksIcon();
+    // A window without a frame (the page's main window) has no frame to wait
+    // for: once it is shown, nothing of it runs until the child acts.
+    void framelessWindowWaitsForNoFrame();
     void picturesAnimateOnlyOnScreen();
     void picturesUnderAnOpaqueSiblingRest();
 
@@ -806,6 +810,16 @@ void WindowLayerTest::overflowButtonShowsTheLooksIcon()
             QCOMPARE(got.toImage(), expected.toImage());
         }
     }
+}
+
+void WindowLayerTest::framelessWindowWaitsForNoFrame()
+{
+    LayoutWindow window(TestWindow);
+    window.setWindowFlag(Qt::FramelessWindowHint);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const QTimer *timer : window.findChildren<QTimer *>())
+        QVERIFY2(!timer->isActive(), qPrintable(QStringLiteral("a timer every %1 ms").arg(timer->interval())));
 }
 
 // An animation nobody sees would wake the program for nothing: a picture in

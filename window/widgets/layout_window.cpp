@@ -297,7 +297,8 @@ bool LayoutWindow::event(QEvent *event)
 // window manager may take more than one), until it is found.
 void LayoutWindow::watchForFrame()
 {
-    if (m_placed)
+    // A window without a frame (the page's main window) has none to wait for.
+    if (m_placed || windowFlags() & Qt::FramelessWindowHint)
         return;
     if (!m_frameWatch) {
         m_frameWatch = new QTimer(this);
