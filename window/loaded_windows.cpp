@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "window/widgets/keyboard_rules.h"
+#include "window/keyboard/keyboard_rules.h"
 #include "window/widgets/layout_window.h"
 
 namespace {

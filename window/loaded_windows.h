@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "window/widgets/unknown_names.h"
+#include "window/diagnostics/unknown_names.h"
 #include "window/window_layout.h"
 
 class LayoutWindow;

@@ -7,7 +7,7 @@
 #ifdef __EMSCRIPTEN__
 #include <cstdio>
 
-#include "window/widgets/one_blocking_level.h"
+#include "window/platform/one_blocking_level.h"
 #endif
 
 namespace {

@@ -18,7 +18,7 @@
 #include "window/widgets/edit_box.h"
 #include "window/widgets/layout_window.h"
 #ifdef __EMSCRIPTEN__
-#include "window/widgets/one_blocking_level.h"
+#include "window/platform/one_blocking_level.h"
 #endif
 
 namespace {

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #ifdef __EMSCRIPTEN__
-#include "window/widgets/one_blocking_level.h"
+#include "window/platform/one_blocking_level.h"
 #endif
 
 namespace {

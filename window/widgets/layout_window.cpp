@@ -13,11 +13,11 @@
 
 #include <algorithm>
 
+#include "window/diagnostics/unknown_names.h"
+#include "window/platform/window_frame.h"
 #include "window/widgets/edit_box.h"
 #include "window/widgets/picture_box.h"
 #include "window/widgets/shape_box.h"
-#include "window/widgets/unknown_names.h"
-#include "window/widgets/window_frame.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "window/widgets/one_blocking_level.h"
+#include "window/platform/one_blocking_level.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "window/widgets/keyboard_rules.h"
+#include "window/keyboard/keyboard_rules.h"
 
 #include <QKeyEvent>
 #include <QMenuBar>

@@ -1,4 +1,4 @@
-#include "window/widgets/window_frame.h"
+#include "window/platform/window_frame.h"
 
 #include <QGuiApplication>
 #include <QWidget>

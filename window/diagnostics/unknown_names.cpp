@@ -1,4 +1,4 @@
-#include "window/widgets/unknown_names.h"
+#include "window/diagnostics/unknown_names.h"
 
 namespace {
 
