@@ -2,6 +2,7 @@
 
 #include "services/gbk.h"
 #include "state/globals.h"
+#include "practice/captions.h"
 #include "practice/main_controls.h"
 #include "practice/question.h"
 #include "practice/race.h"
@@ -14,8 +15,8 @@ namespace {
 constexpr int EnterKey = 13;
 
 // The tally, the changes left and the summary, converted once.
-const Text correctLabel = Gbk("正确：");
-const Text wrongLabel = Gbk("     错误：");
+const Text correctLabel = Gbk(Caption::tallyRight);
+const Text wrongLabel = Gbk(Caption::tallyWrong);
 const Text summaryDone = Gbk("共练习：");
 const Text summaryCorrect = Gbk("道题   正确：");
 const Text summaryWrong = Gbk("   错误：");

@@ -12,7 +12,7 @@
 inline constexpr std::int32_t playerStepPeriod = 800;
 inline constexpr std::int32_t monsterPeriodAtSliderZero = 700;
 inline constexpr double pushPerAnswer = 6;
-inline constexpr double startingLeft = 8;
+inline constexpr std::int32_t startingLeft = 8;
 inline constexpr std::int32_t changesPerContest = 3;
 
 // The monster's period for a slider position, in milliseconds.

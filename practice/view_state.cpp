@@ -5,6 +5,7 @@
 #include "state/defaults.h"
 #include "state/globals.h"
 #include "window/window_layer.h"
+#include "practice/captions.h"
 #include "practice/main_controls.h"
 #include "practice/race.h"
 
@@ -19,8 +20,8 @@ const Text View::contestModeChosen = Gbk("单选框2.选中");
 namespace {
 
 // The captions the views write, converted once.
-const Text changeQuestionCaption = Gbk("换题");
-const Text tallyAtStop = Gbk("正确：0     错误：0");
+const Text changeQuestionCaption = Gbk(Caption::changeQuestion);
+const Text tallyAtZero = Gbk(Caption::tallyAtZero.data());
 
 // Each view is a list of steps in the order they happen: the order shows,
 // since clearing the answer box raises its text-changed event.
@@ -70,11 +71,11 @@ void RunStarted()
 void Stopped()
 {
     SetText(questionCountBox, "");
-    SetCaption(firstOperand, "N");
-    SetCaption(secondOperand, "N");
-    SetCaption(operatorSign, "?");
+    SetCaption(firstOperand, Caption::operandPlaceholder);
+    SetCaption(secondOperand, Caption::operandPlaceholder);
+    SetCaption(operatorSign, Caption::operatorSignAfterStop);
     SetDescription(answerBox, "");
-    SetCaption(tallyLabel, tallyAtStop);
+    SetCaption(tallyLabel, tallyAtZero);
     SetText(answerBox, "");
     SetDisabled(modeGroup, false);
     SetDisabled(difficultySlider, false);
@@ -83,8 +84,8 @@ void Stopped()
     SetPeriod(clockTimer, 0);
     SetLeft(playerSprite, startingLeft);
     SetLeft(monsterSprite, startingLeft);
-    SetCaption(clockMinutes, "00");
-    SetCaption(clockSeconds, "00");
+    SetCaption(clockMinutes, Caption::clockZero);
+    SetCaption(clockSeconds, Caption::clockZero);
     SetDisabled(startButton, false);
     SetDisabled(stopButton, true);
     SetDisabled(submitButton, true);
