@@ -27,14 +27,20 @@ ROOT = HERE.parent
 SOURCE = Path("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc")
 FAMILY = "Zorvik UI Hei"
 OUTPUT = HERE / "ui_font.ttf"
-TEXT_FOLDERS = ("app", "practice", "services", "settings")
+LAYERS = ROOT / "layers.txt"  # the program's source folders, one a line
 STRING_LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
+
+
+def text_folders():
+    """The program's source folders, as layers.txt lists them."""
+    lines = LAYERS.read_text(encoding="utf-8").splitlines()
+    return [line.strip() for line in lines if line.strip() and not line.startswith("#")]
 
 
 def program_characters():
     """Every character above ASCII in a string literal of the program."""
     found = set()
-    for folder in TEXT_FOLDERS:
+    for folder in text_folders():
         for path in sorted((ROOT / folder).rglob("*.[ch]*")):
             for literal in STRING_LITERAL.findall(path.read_text(encoding="utf-8")):
                 found.update(c for c in literal if ord(c) > 0x7F)

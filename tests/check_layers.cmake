@@ -11,15 +11,11 @@
 # GBK, whose conversion stops when memory runs out.)
 # Run as: cmake -DROOT=<source> -P ...
 
-# Each library's folder, lowest layer first.
-set(layer_folders
-    services  # zorvik_services
-    state     # zorvik_state
-    window    # zorvik_window_layer
-    settings  # zorvik_settings
-    practice  # zorvik_practice
-    app       # zorvik_app
-)
+# Each library's folder, lowest layer first (layers.txt; # starts a comment).
+file(STRINGS "${ROOT}/layers.txt" layer_folders REGEX "^[^#]")
+if(NOT layer_folders)
+    message(FATAL_ERROR "layers.txt names no folder")
+endif()
 
 function(layer_of path out)
     string(REGEX REPLACE "/.*" "" folder "${path}")
