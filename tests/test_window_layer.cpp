@@ -587,20 +587,24 @@ void WindowLayerTest::modalWindowBlocksOwnerUntilClosed()
 // is gone when UnloadWindow returns, and the opener resumes after that.
 void WindowLayerTest::unloadClosesBeforeReturning()
 {
-    OnNextModal([](QWidget *) { QTest::mouseClick(ControlWidget(TestDialog, dialogOkName), Qt::LeftButton); });
-
-    LoadWindow(TestDialog, TestWindow, true);
+    const QString dialog = QStringLiteral("the test dialog");
+    const auto open = [] { LoadWindow(TestDialog, TestWindow, true); };
+    if (!ActInsideModal(dialog, open,
+                        [](QWidget *) { QTest::mouseClick(ControlWidget(TestDialog, dialogOkName), Qt::LeftButton); }))
+        return;
 
     QVERIFY(!calls.dialogLoadedAfterUnload);
     QVERIFY(!IsWindowLoaded(TestDialog));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 
     // A second opening starts from the layout again.
-    OnNextModal([](QWidget *modal) {
-        QCOMPARE(qobject_cast<QLineEdit *>(ControlWidget(TestDialog, dialogEditName))->text(), QString());
-        CloseModal(modal);
-    });
-    LoadWindow(TestDialog, TestWindow, true);
+    QString textAtSecondOpening;
+    if (!ActInsideModal(dialog, open, [&](QWidget *modal) {
+            textAtSecondOpening = qobject_cast<QLineEdit *>(ControlWidget(TestDialog, dialogEditName))->text();
+            CloseModal(modal);
+        }))
+        return;
+    QCOMPARE(textAtSecondOpening, QString());
     QCOMPARE(calls.dialogCreated, 2);
 }
 

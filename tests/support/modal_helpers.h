@@ -15,6 +15,13 @@ class QWidget;
 // Runs `act` once on the next modal window or message box that opens.
 void OnNextModal(std::function<void(QWidget *)> act);
 
+// Runs `open`, which brings up a modal window or message box and returns once
+// it has closed, with `act` run inside it as OnNextModal runs it. If `open`
+// returns without one having come up, `act` never ran and a test built on it
+// would check nothing: the test fails, saying that `what` never came up.
+// True when `act` ran.
+bool ActInsideModal(const QString &what, const std::function<void()> &open, std::function<void(QWidget *)> act);
+
 // Runs `act` once `condition` holds (at once if it already does), or after
 // two seconds if it never does, so a failing check ends the test instead of
 // leaving it waiting. Inside a modal window a test must not wait by itself:
