@@ -265,6 +265,11 @@ private slots:
     void modalWindowBlocksOwnerUntilClosed();
     void unloadClosesBeforeReturning();
     void messageBoxIsPlainAndOwnedByNoWindow();
+    // Every box's one button reads 确定, whatever translations the system
+    // has: the prompts' and the fatal error's, shown as the fatal stop's
+    // hook shows it.
+    void messageBoxButtonReadsOkInChinese_data();
+    void messageBoxButtonReadsOkInChinese();
     void placeKeepsTheFrameCornerOnTheScreen_data();
     void placeKeepsTheFrameCornerOnTheScreen();
     void picturesGrowEvenlyAtEveryDensity_data();
@@ -655,6 +660,31 @@ void WindowLayerTest::messageBoxIsPlainAndOwnedByNoWindow()
     QCOMPARE(modality, Qt::ApplicationModal);
     QCOMPARE(calls.buttonClicked, 0);
     QVERIFY2(ticksInside >= 3, qPrintable(QString::number(ticksInside)));
+}
+
+void WindowLayerTest::messageBoxButtonReadsOkInChinese_data()
+{
+    QTest::addColumn<bool>("fatal");
+    QTest::newRow("prompt") << false;
+    QTest::newRow("fatal error") << true;
+}
+
+void WindowLayerTest::messageBoxButtonReadsOkInChinese()
+{
+    QFETCH(bool, fatal);
+    QStringList buttonTexts;
+    if (!ActInsideModal(
+            fatal ? QStringLiteral("the fatal error box") : QStringLiteral("the prompt"),
+            [fatal] { fatal ? ShowFatalErrorBox(Gbk("出错了")) : ShowPrompt(Gbk("请输入")); },
+            [&](QWidget *modal) {
+                if (auto *box = qobject_cast<QMessageBox *>(modal))
+                    for (const QAbstractButton *button : box->buttons())
+                        buttonTexts << button->text();
+                CloseModal(modal);
+            }))
+        return;
+
+    QCOMPARE(buttonTexts, QStringList{QStringLiteral("确定")});
 }
 
 void WindowLayerTest::placeKeepsTheFrameCornerOnTheScreen_data()
