@@ -552,30 +552,34 @@ void WindowLayerTest::everyLoadBuildsAnew()
 void WindowLayerTest::modalWindowBlocksOwnerUntilClosed()
 {
     WriteProperty(TestWindow, timerName, Property::Period, 2);
-    bool ranInside = false;
+    bool loaded = false;
+    bool modalIsTheDialog = false;
+    QString title;
     bool blockedOwner = false;
     int ticksInside = 0;
     QString typedInDialog;
-    OnNextModal([&](QWidget *modal) {
-        ranInside = true;
-        QCOMPARE(modal, static_cast<QWidget *>(LoadedWindow(TestDialog)));
-        QCOMPARE(modal->windowTitle(), QStringLiteral("测试对话框"));
-        blockedOwner = QApplication::activeModalWidget() == modal;
-        clickThroughWindowSystem(widget(buttonName));
-        const int before = calls.ticks;
-        OnceTrue([&, before] { return calls.ticks >= before + 3; },
-                 [&, before, modal] {
-                     ticksInside = calls.ticks - before;
-                     auto *edit = qobject_cast<QLineEdit *>(ControlWidget(TestDialog, dialogEditName));
-                     QTest::keyClicks(edit, "12");
-                     typedInDialog = edit->text();
-                     CloseModal(modal);
-                 });
-    });
+    if (!ActInsideModal(
+            QStringLiteral("the test dialog"), [&] { loaded = LoadWindow(TestDialog, TestWindow, true); },
+            [&](QWidget *modal) {
+                modalIsTheDialog = modal == LoadedWindow(TestDialog);
+                title = modal->windowTitle();
+                blockedOwner = QApplication::activeModalWidget() == modal;
+                clickThroughWindowSystem(widget(buttonName));
+                const int before = calls.ticks;
+                OnceTrue([&, before] { return calls.ticks >= before + 3; },
+                         [&, before, modal] {
+                             ticksInside = calls.ticks - before;
+                             auto *edit = qobject_cast<QLineEdit *>(ControlWidget(TestDialog, dialogEditName));
+                             QTest::keyClicks(edit, "12");
+                             typedInDialog = edit->text();
+                             CloseModal(modal);
+                         });
+            }))
+        return;
 
-    QVERIFY(LoadWindow(TestDialog, TestWindow, true));
-
-    QVERIFY(ranInside);
+    QVERIFY(loaded);
+    QVERIFY(modalIsTheDialog);
+    QCOMPARE(title, QStringLiteral("测试对话框"));
     QVERIFY(blockedOwner);
     QCOMPARE(typedInDialog, QStringLiteral("12"));
     QCOMPARE(calls.buttonClicked, 0);
@@ -626,29 +630,29 @@ void WindowLayerTest::messageBoxIsPlainAndOwnedByNoWindow()
     bool hasParent = true;
     Qt::WindowModality modality = Qt::NonModal;
     int ticksInside = 0;
-    OnNextModal([&](QWidget *modal) {
-        seen = qobject_cast<QMessageBox *>(modal);
-        if (!seen) {
-            CloseModal(modal);
-            return;
-        }
-        title = seen->windowTitle();
-        text = seen->text();
-        buttons = seen->buttons();
-        standard = seen->standardButtons();
-        icon = seen->icon();
-        hasParent = seen->parentWidget() != nullptr;
-        modality = seen->windowModality();
-        clickThroughWindowSystem(widget(buttonName));
-        const int before = calls.ticks;
-        OnceTrue([&, before] { return calls.ticks >= before + 3; },
-                 [&, before] {
-                     ticksInside = calls.ticks - before;
-                     seen->button(QMessageBox::Ok)->click();
-                 });
-    });
-
-    ShowMessageBox(Gbk("第一行\r\n第二行  两个空格"), 0, Gbk("提示"));
+    const auto show = [] { ShowMessageBox(Gbk("第一行\r\n第二行  两个空格"), 0, Gbk("提示")); };
+    if (!ActInsideModal(QStringLiteral("the message box"), show, [&](QWidget *modal) {
+            seen = qobject_cast<QMessageBox *>(modal);
+            if (!seen) {
+                CloseModal(modal);
+                return;
+            }
+            title = seen->windowTitle();
+            text = seen->text();
+            buttons = seen->buttons();
+            standard = seen->standardButtons();
+            icon = seen->icon();
+            hasParent = seen->parentWidget() != nullptr;
+            modality = seen->windowModality();
+            clickThroughWindowSystem(widget(buttonName));
+            const int before = calls.ticks;
+            OnceTrue([&, before] { return calls.ticks >= before + 3; },
+                     [&, before] {
+                         ticksInside = calls.ticks - before;
+                         seen->button(QMessageBox::Ok)->click();
+                     });
+        }))
+        return;
 
     QVERIFY(seen);
     QCOMPARE(title, QStringLiteral("提示"));

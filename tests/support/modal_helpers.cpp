@@ -9,8 +9,8 @@
 
 namespace {
 
-// Polls for the next modal window; the timer deletes itself once it has
-// acted.
+// Runs `act` once on the next modal window or message box that opens; the
+// timer that polls for it deletes itself once it has acted.
 QTimer *WatchForNextModal(std::function<void(QWidget *)> act)
 {
     auto *timer = new QTimer;
@@ -28,11 +28,6 @@ QTimer *WatchForNextModal(std::function<void(QWidget *)> act)
 }
 
 }  // namespace
-
-void OnNextModal(std::function<void(QWidget *)> act)
-{
-    WatchForNextModal(std::move(act));
-}
 
 bool ActInsideModal(const QString &what, const std::function<void()> &open, std::function<void(QWidget *)> act)
 {
