@@ -75,8 +75,12 @@ void answerErrorBox()
         poll->stop();
         QString text = box->text();
         text.replace(u'\n', QStringLiteral("\\n"));
-        std::printf("TITLE %s\nICON %d\nBUTTONS %d\nOWNED %d\nTEXT %s\n", box->windowTitle().toUtf8().constData(),
-                    int(box->icon()), int(box->buttons().size()), box->parentWidget() ? 1 : 0,
+        QStringList buttonTexts;
+        for (const QAbstractButton *button : box->buttons())
+            buttonTexts << button->text();
+        std::printf("TITLE %s\nICON %d\nBUTTONS %d\nBUTTON_TEXTS %s\nOWNED %d\nTEXT %s\n",
+                    box->windowTitle().toUtf8().constData(), int(box->icon()), int(box->buttons().size()),
+                    buttonTexts.join(u'|').toUtf8().constData(), box->parentWidget() ? 1 : 0,
                     text.toUtf8().constData());
         std::fflush(stdout);
         box->button(QMessageBox::Ok)->click();

@@ -300,16 +300,18 @@ void ContestTest::raceGoesOnBehindModalWindow()
     bool running = false;
     int leftBefore = -1;
     int leftAfter = -1;
-    OnNextModal([&](QWidget *window) {
-        running = monsterTimer->isActive() && monsterTimer->interval() == 100 && playerTimer->isActive()
-                  && playerTimer->interval() == 800;
-        leftBefore = Left(monsterSprite);
-        FireTimer(monsterStepTimer);
-        FireTimer(monsterStepTimer);
-        leftAfter = Left(monsterSprite);
-        window->close();
-    });
-    OpenOperatorWindow(MainWindow);
+    if (!ActInsideModal(
+            QStringLiteral("the operator window"), [] { OpenOperatorWindow(MainWindow); },
+            [&](QWidget *window) {
+                running = monsterTimer->isActive() && monsterTimer->interval() == 100 && playerTimer->isActive()
+                          && playerTimer->interval() == 800;
+                leftBefore = Left(monsterSprite);
+                FireTimer(monsterStepTimer);
+                FireTimer(monsterStepTimer);
+                leftAfter = Left(monsterSprite);
+                window->close();
+            }))
+        return;
     QVERIFY(running);
     QVERIFY(leftBefore >= 8);
     QCOMPARE(leftAfter, leftBefore + 2);

@@ -110,20 +110,27 @@ void paste(QWidget *target, const QString &text)
 // Runs `act` while a window is up as the program shows it: MainWindow as
 // loaded, a settings window inside its own modal loop, once it is the active
 // window. (QTest::qWaitForWindowActive would not do: a window kept above
-// its owner counts as active while the owner is.)
+// its owner counts as active while the owner is.) Keys sent to a window that
+// never became active would show nothing: the test fails instead.
 void WhileShown(const WindowLayout &window, const std::function<void()> &act)
 {
     if (&window == &MainWindow) {
         act();
         return;
     }
-    OnNextModal([&](QWidget *modal) {
-        modal->activateWindow();
-        if (QTest::qWaitFor([modal] { return QApplication::activeWindow() == modal; }))
-            act();
-        modal->close();
-    });
-    LoadWindow(window, MainWindow, true);
+    const QString name = QString::fromUtf8(window.name.utf8());
+    bool active = false;
+    const bool opened = ActInsideModal(
+        name, [&] { LoadWindow(window, MainWindow, true); },
+        [&](QWidget *modal) {
+            modal->activateWindow();
+            active = QTest::qWaitFor([modal] { return QApplication::activeWindow() == modal; });
+            if (active)
+                act();
+            modal->close();
+        });
+    if (opened)
+        QVERIFY2(active, qPrintable(name + QStringLiteral(" never became the active window, so no key was sent")));
 }
 
 const WindowLayout &LayoutNamed(const QString &name)
@@ -155,11 +162,16 @@ void enableNumberBoxes()
 }
 
 // Every Tab stop of each window and view, in the order Tab visits them.
-void tabOrderTable()
+void tabOrderColumns()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<ControlName>("chosen");  // a mode chosen first, by a click
     QTest::addColumn<QStringList>("order");
+}
+
+// The main window's views: the only window with radio buttons.
+void mainWindowTabRows()
+{
     QTest::newRow("main window as loaded")
         << "MainWindow" << ControlName() << QStringList{"按钮开始", "单选框1", "单选框2", "按钮1"};
     QTest::newRow("main window, free mode chosen")
@@ -167,6 +179,10 @@ void tabOrderTable()
     QTest::newRow("main window, contest mode chosen")
         << "MainWindow" << contestModeRadio
         << QStringList{"按钮开始", "单选框1", "单选框2", "按钮1", "按钮换题", "滑块条1"};
+}
+
+void settingsWindowTabRows()
+{
     QTest::newRow("operator window") << "OperatorWindow" << ControlName()
                                      << QStringList{"选择框加", "选择框减", "选择框乘", "选择框除", "按钮确定"};
     QTest::newRow("range window") << "RangeWindow" << ControlName() << QStringList{"编辑框1", "编辑框2", "按钮确定"};
@@ -279,8 +295,14 @@ void KeyboardTest::enterInAnswerBoxReachesItsHandlerAndClicksNoButton()
     QTest::mouseClick(Main(startButton), Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), Main(answerBox));
     QStringList clicked;
-    for (QPushButton *button : MainWindowWidget()->findChildren<QPushButton *>())
+    QStringList watched;
+    for (QPushButton *button : MainWindowWidget()->findChildren<QPushButton *>()) {
+        watched << button->objectName();
         connect(button, &QPushButton::clicked, this, [&clicked, button] { clicked << button->objectName(); });
+    }
+    QVERIFY2(watched.contains(QString::fromUtf8(submitButton.utf8())),
+             qPrintable(QStringLiteral("the OK button is not among the buttons watched for a click: ")
+                        + watched.join(", ")));
 
     QTest::keyClicks(box(answerBox), "7");
     QTest::keyClick(box(answerBox), Qt::Key_Return);
@@ -345,7 +367,8 @@ void KeyboardTest::keyHandlerCanDiscardTheKey()
 
 void KeyboardTest::arrowsOnRadioMoveLikeTab_data()
 {
-    tabOrderTable();
+    tabOrderColumns();
+    mainWindowTabRows();
 }
 
 // Right and Down on a radio button land where Tab lands from it, Left and Up
@@ -392,7 +415,10 @@ void KeyboardTest::arrowsOnRadioMoveLikeTab()
         for (const auto &spy : spies)
             clicks += spy->size();
     });
+    if (QTest::currentTestFailed())
+        return;
 
+    QVERIFY2(!moves.isEmpty(), "no radio button in this row's Tab order, so no arrow was tried");
     for (const Move &move : moves)
         QVERIFY2(move.landed == move.expected,
                  qPrintable(QStringLiteral("%1 %2 landed on %3, not %4")
@@ -644,7 +670,9 @@ void KeyboardTest::integerBoxRefusesDroppedText()
 
 void KeyboardTest::tabVisitsEveryControlInReadingOrder_data()
 {
-    tabOrderTable();
+    tabOrderColumns();
+    mainWindowTabRows();
+    settingsWindowTabRows();
 }
 
 // Tab walks every shown, usable control as they read, top to bottom and left
@@ -675,6 +703,8 @@ void KeyboardTest::tabVisitsEveryControlInReadingOrder()
             backward << FocusName();
         }
     });
+    if (QTest::currentTestFailed())
+        return;
 
     QCOMPARE(forward, order.mid(1) << order.first());
     QStringList reversed(order.rbegin(), order.rend());

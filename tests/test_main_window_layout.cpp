@@ -222,15 +222,22 @@ void MainWindowLayoutTest::windowIsFixedAt451WithFrame()
 // length fit, and the contest slider has its range and steps.
 void MainWindowLayoutTest::looksTheKindsFix()
 {
-    for (QLabel *label : MainWindowWidget()->findChildren<QLabel *>())
-        if (QString::fromLatin1(label->metaObject()->className()) == "QLabel")
-            QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
+    int labels = 0;
+    for (QLabel *label : MainWindowWidget()->findChildren<QLabel *>()) {
+        if (QString::fromLatin1(label->metaObject()->className()) != "QLabel")
+            continue;
+        ++labels;
+        QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
+    }
+    QVERIFY2(labels > 0, "no label found, so no text format was checked");
     for (ControlName name : {answerBox, questionCountBox}) {
         auto *edit = qobject_cast<QLineEdit *>(Main(name));
         QCOMPARE(edit->maxLength(), std::numeric_limits<int>::max());
         QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     }
-    for (QPushButton *button : MainWindowWidget()->findChildren<QPushButton *>())
+    const QList<QPushButton *> buttons = MainWindowWidget()->findChildren<QPushButton *>();
+    QVERIFY2(!buttons.isEmpty(), "no push button found, so no default button was looked for");
+    for (QPushButton *button : buttons)
         QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->objectName()));
 
     auto *slider = qobject_cast<QSlider *>(Main(difficultySlider));

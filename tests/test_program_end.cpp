@@ -124,6 +124,7 @@ void ProgramEndTest::fatalStopShowsErrorBoxAndSkipsEndRoutine()
     QCOMPARE(valueOf(run.lines, "TITLE"), QStringLiteral("错误"));
     QCOMPARE(valueOf(run.lines, "ICON"), QString::number(int(QMessageBox::Critical)));
     QCOMPARE(valueOf(run.lines, "BUTTONS"), QStringLiteral("1"));
+    QCOMPARE(valueOf(run.lines, "BUTTON_TEXTS"), QStringLiteral("确定"));
     QCOMPARE(valueOf(run.lines, "OWNED"), QStringLiteral("0"));
     QCOMPARE(valueOf(run.lines, "TEXT"),
              QStringLiteral("运行时出错!\\n\\n错误信息：") + message + QStringLiteral("\\n"));

@@ -50,22 +50,24 @@ void ChooseMenuItem(const QString &item)
 // close box, so a failing check never leaves the test waiting; the result
 // says whether it was left open. That is looked at once `settled` holds: a
 // box that `act` brought up has to be answered first, and in the browser it
-// is answered only after `act` has returned.
+// is answered only after `act` has returned. A window that never opens fails
+// the test.
 bool UseWindow(
     const QString &menuItem, const std::function<void(QWidget *)> &act,
     const std::function<bool()> &settled = [] { return true; })
 {
     bool leftOpen = false;
-    OnNextModal([&](QWidget *window) {
-        QPointer<QWidget> guard(window);
-        act(window);
-        OnceTrue(settled, [&leftOpen, guard] {
-            leftOpen = guard && guard->isVisible();
-            if (leftOpen)
-                guard->close();
+    ActInsideModal(
+        QStringLiteral("the window of ") + menuItem, [&] { ChooseMenuItem(menuItem); },
+        [&](QWidget *window) {
+            QPointer<QWidget> guard(window);
+            act(window);
+            OnceTrue(settled, [&leftOpen, guard] {
+                leftOpen = guard && guard->isVisible();
+                if (leftOpen)
+                    guard->close();
+            });
         });
-    });
-    ChooseMenuItem(menuItem);
     return leftOpen;
 }
 

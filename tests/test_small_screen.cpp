@@ -47,12 +47,13 @@ void SmallScreenTest::windowIsPlacedOnTheScreen()
     QRect placed;
     if (window == QString::fromUtf8(MainWindow.name.utf8())) {
         placed = MainWindowWidget()->frameGeometry();
-    } else {
-        OnNextModal([&](QWidget *modal) {
-            placed = modal->frameGeometry();
-            CloseModal(modal);
-        });
-        LoadWindow(RangeWindow, MainWindow, true);
+    } else if (!ActInsideModal(
+                   window, [] { LoadWindow(RangeWindow, MainWindow, true); },
+                   [&](QWidget *modal) {
+                       placed = modal->frameGeometry();
+                       CloseModal(modal);
+                   })) {
+        return;
     }
 
     QCOMPARE(placed, frame);

@@ -265,6 +265,11 @@ private slots:
     void modalWindowBlocksOwnerUntilClosed();
     void unloadClosesBeforeReturning();
     void messageBoxIsPlainAndOwnedByNoWindow();
+    // Every box's one button reads 确定, whatever translations the system
+    // has: the prompts' and the fatal error's, shown as the fatal stop's
+    // hook shows it.
+    void messageBoxButtonReadsOkInChinese_data();
+    void messageBoxButtonReadsOkInChinese();
     void placeKeepsTheFrameCornerOnTheScreen_data();
     void placeKeepsTheFrameCornerOnTheScreen();
     void picturesGrowEvenlyAtEveryDensity_data();
@@ -547,30 +552,34 @@ void WindowLayerTest::everyLoadBuildsAnew()
 void WindowLayerTest::modalWindowBlocksOwnerUntilClosed()
 {
     WriteProperty(TestWindow, timerName, Property::Period, 2);
-    bool ranInside = false;
+    bool loaded = false;
+    bool modalIsTheDialog = false;
+    QString title;
     bool blockedOwner = false;
     int ticksInside = 0;
     QString typedInDialog;
-    OnNextModal([&](QWidget *modal) {
-        ranInside = true;
-        QCOMPARE(modal, static_cast<QWidget *>(LoadedWindow(TestDialog)));
-        QCOMPARE(modal->windowTitle(), QStringLiteral("测试对话框"));
-        blockedOwner = QApplication::activeModalWidget() == modal;
-        clickThroughWindowSystem(widget(buttonName));
-        const int before = calls.ticks;
-        OnceTrue([&, before] { return calls.ticks >= before + 3; },
-                 [&, before, modal] {
-                     ticksInside = calls.ticks - before;
-                     auto *edit = qobject_cast<QLineEdit *>(ControlWidget(TestDialog, dialogEditName));
-                     QTest::keyClicks(edit, "12");
-                     typedInDialog = edit->text();
-                     CloseModal(modal);
-                 });
-    });
+    if (!ActInsideModal(
+            QStringLiteral("the test dialog"), [&] { loaded = LoadWindow(TestDialog, TestWindow, true); },
+            [&](QWidget *modal) {
+                modalIsTheDialog = modal == LoadedWindow(TestDialog);
+                title = modal->windowTitle();
+                blockedOwner = QApplication::activeModalWidget() == modal;
+                clickThroughWindowSystem(widget(buttonName));
+                const int before = calls.ticks;
+                OnceTrue([&, before] { return calls.ticks >= before + 3; },
+                         [&, before, modal] {
+                             ticksInside = calls.ticks - before;
+                             auto *edit = qobject_cast<QLineEdit *>(ControlWidget(TestDialog, dialogEditName));
+                             QTest::keyClicks(edit, "12");
+                             typedInDialog = edit->text();
+                             CloseModal(modal);
+                         });
+            }))
+        return;
 
-    QVERIFY(LoadWindow(TestDialog, TestWindow, true));
-
-    QVERIFY(ranInside);
+    QVERIFY(loaded);
+    QVERIFY(modalIsTheDialog);
+    QCOMPARE(title, QStringLiteral("测试对话框"));
     QVERIFY(blockedOwner);
     QCOMPARE(typedInDialog, QStringLiteral("12"));
     QCOMPARE(calls.buttonClicked, 0);
@@ -587,20 +596,24 @@ void WindowLayerTest::modalWindowBlocksOwnerUntilClosed()
 // is gone when UnloadWindow returns, and the opener resumes after that.
 void WindowLayerTest::unloadClosesBeforeReturning()
 {
-    OnNextModal([](QWidget *) { QTest::mouseClick(ControlWidget(TestDialog, dialogOkName), Qt::LeftButton); });
-
-    LoadWindow(TestDialog, TestWindow, true);
+    const QString dialog = QStringLiteral("the test dialog");
+    const auto open = [] { LoadWindow(TestDialog, TestWindow, true); };
+    if (!ActInsideModal(dialog, open,
+                        [](QWidget *) { QTest::mouseClick(ControlWidget(TestDialog, dialogOkName), Qt::LeftButton); }))
+        return;
 
     QVERIFY(!calls.dialogLoadedAfterUnload);
     QVERIFY(!IsWindowLoaded(TestDialog));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 
     // A second opening starts from the layout again.
-    OnNextModal([](QWidget *modal) {
-        QCOMPARE(qobject_cast<QLineEdit *>(ControlWidget(TestDialog, dialogEditName))->text(), QString());
-        CloseModal(modal);
-    });
-    LoadWindow(TestDialog, TestWindow, true);
+    QString textAtSecondOpening;
+    if (!ActInsideModal(dialog, open, [&](QWidget *modal) {
+            textAtSecondOpening = qobject_cast<QLineEdit *>(ControlWidget(TestDialog, dialogEditName))->text();
+            CloseModal(modal);
+        }))
+        return;
+    QCOMPARE(textAtSecondOpening, QString());
     QCOMPARE(calls.dialogCreated, 2);
 }
 
@@ -617,29 +630,29 @@ void WindowLayerTest::messageBoxIsPlainAndOwnedByNoWindow()
     bool hasParent = true;
     Qt::WindowModality modality = Qt::NonModal;
     int ticksInside = 0;
-    OnNextModal([&](QWidget *modal) {
-        seen = qobject_cast<QMessageBox *>(modal);
-        if (!seen) {
-            CloseModal(modal);
-            return;
-        }
-        title = seen->windowTitle();
-        text = seen->text();
-        buttons = seen->buttons();
-        standard = seen->standardButtons();
-        icon = seen->icon();
-        hasParent = seen->parentWidget() != nullptr;
-        modality = seen->windowModality();
-        clickThroughWindowSystem(widget(buttonName));
-        const int before = calls.ticks;
-        OnceTrue([&, before] { return calls.ticks >= before + 3; },
-                 [&, before] {
-                     ticksInside = calls.ticks - before;
-                     seen->button(QMessageBox::Ok)->click();
-                 });
-    });
-
-    ShowMessageBox(Gbk("第一行\r\n第二行  两个空格"), 0, Gbk("提示"));
+    const auto show = [] { ShowMessageBox(Gbk("第一行\r\n第二行  两个空格"), 0, Gbk("提示")); };
+    if (!ActInsideModal(QStringLiteral("the message box"), show, [&](QWidget *modal) {
+            seen = qobject_cast<QMessageBox *>(modal);
+            if (!seen) {
+                CloseModal(modal);
+                return;
+            }
+            title = seen->windowTitle();
+            text = seen->text();
+            buttons = seen->buttons();
+            standard = seen->standardButtons();
+            icon = seen->icon();
+            hasParent = seen->parentWidget() != nullptr;
+            modality = seen->windowModality();
+            clickThroughWindowSystem(widget(buttonName));
+            const int before = calls.ticks;
+            OnceTrue([&, before] { return calls.ticks >= before + 3; },
+                     [&, before] {
+                         ticksInside = calls.ticks - before;
+                         seen->button(QMessageBox::Ok)->click();
+                     });
+        }))
+        return;
 
     QVERIFY(seen);
     QCOMPARE(title, QStringLiteral("提示"));
@@ -651,6 +664,31 @@ void WindowLayerTest::messageBoxIsPlainAndOwnedByNoWindow()
     QCOMPARE(modality, Qt::ApplicationModal);
     QCOMPARE(calls.buttonClicked, 0);
     QVERIFY2(ticksInside >= 3, qPrintable(QString::number(ticksInside)));
+}
+
+void WindowLayerTest::messageBoxButtonReadsOkInChinese_data()
+{
+    QTest::addColumn<bool>("fatal");
+    QTest::newRow("prompt") << false;
+    QTest::newRow("fatal error") << true;
+}
+
+void WindowLayerTest::messageBoxButtonReadsOkInChinese()
+{
+    QFETCH(bool, fatal);
+    QStringList buttonTexts;
+    if (!ActInsideModal(
+            fatal ? QStringLiteral("the fatal error box") : QStringLiteral("the prompt"),
+            [fatal] { fatal ? ShowFatalErrorBox(Gbk("出错了")) : ShowPrompt(Gbk("请输入")); },
+            [&](QWidget *modal) {
+                if (auto *box = qobject_cast<QMessageBox *>(modal))
+                    for (const QAbstractButton *button : box->buttons())
+                        buttonTexts << button->text();
+                CloseModal(modal);
+            }))
+        return;
+
+    QCOMPARE(buttonTexts, QStringList{QStringLiteral("确定")});
 }
 
 void WindowLayerTest::placeKeepsTheFrameCornerOnTheScreen_data()

@@ -4,8 +4,14 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTest>
 
-void OnNextModal(std::function<void(QWidget *)> act)
+namespace {
+
+// Runs `act` once on the next modal window or message box that opens; the
+// timer that polls for it deletes itself once it has acted.
+QTimer *WatchForNextModal(std::function<void(QWidget *)> act)
 {
     auto *timer = new QTimer;
     timer->setInterval(1);
@@ -18,6 +24,26 @@ void OnNextModal(std::function<void(QWidget *)> act)
         act(modal);
     });
     timer->start();
+    return timer;
+}
+
+}  // namespace
+
+bool ActInsideModal(const QString &what, const std::function<void()> &open, std::function<void(QWidget *)> act)
+{
+    bool ran = false;
+    const QPointer<QTimer> watch = WatchForNextModal([&ran, act = std::move(act)](QWidget *modal) {
+        ran = true;
+        act(modal);
+    });
+    open();
+    if (ran)
+        return true;
+    // A watch left behind would act on a window of some later test.
+    delete watch.data();
+    QTest::qFail(qPrintable(what + QStringLiteral(" never came up, so nothing was done or checked inside it")),
+                 __FILE__, __LINE__);
+    return false;
 }
 
 void OnceTrue(std::function<bool()> condition, std::function<void()> act)

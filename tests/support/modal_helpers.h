@@ -12,8 +12,13 @@ class QWidget;
 // Message boxes and settings windows run loops of their own; these helpers
 // act on them from inside that loop, so no test waits for real time.
 
-// Runs `act` once on the next modal window or message box that opens.
-void OnNextModal(std::function<void(QWidget *)> act);
+// Runs `open`, which brings up a modal window or message box and returns once
+// it has closed, with `act` run once inside it, as soon as it is up. If
+// `open` returns without one having come up, `act` never ran and a test built
+// on it would check nothing: the test fails, saying that `what` never came
+// up, and nothing is left waiting for a later test's window. True when `act`
+// ran.
+bool ActInsideModal(const QString &what, const std::function<void()> &open, std::function<void(QWidget *)> act);
 
 // Runs `act` once `condition` holds (at once if it already does), or after
 // two seconds if it never does, so a failing check ends the test instead of
