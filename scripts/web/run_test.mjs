@@ -1,5 +1,7 @@
 // Runs one test class of a browser test group in headless Chromium and
-// passes when QtTest's Totals line says nothing failed. CTest runs it:
+// passes when QtTest's Totals line says nothing failed and at least one test
+// function passed (initTestCase and cleanupTestCase always count two), and
+// the program did not end with a failing code. CTest runs it:
 //   node run_test.mjs PAGE_FOLDER GROUP CLASS
 import { serve, address } from './serve.mjs';
 import { launch } from './browser.mjs';
@@ -41,9 +43,24 @@ try {
   if (!totals)
     console.log(failed ? 'the test program stopped before its Totals line'
                        : `no Totals line within ${limitMs / 1000} s: the page froze or the test hangs`);
+  // The program ends just after its Totals line; its code has the last word.
+  for (let waited = 0; totals && !failed && waited < 2000; waited += 100) {
+    const end = await page.evaluate(() => window.testEnd).catch(() => null);
+    if (end) {
+      if (end.code !== 0) {
+        console.log(`the test program ended with code ${end.code}`);
+        failed = true;
+      }
+      break;
+    }
+    await page.waitForTimeout(100);
+  }
 } finally {
   await browser.close();
   server.close();
 }
-const passed = totals !== null && / 0 failed/.test(totals) && !failed;
+const counts = totals && /^Totals: (\d+) passed, (\d+) failed/.exec(totals);
+if (counts && Number(counts[1]) <= 2)
+  console.log(`${testClass} ran no test function of its own: nothing was checked`);
+const passed = counts !== null && Number(counts[1]) > 2 && counts[2] === '0' && !failed;
 process.exit(passed ? 0 : 1);
