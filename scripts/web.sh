@@ -94,7 +94,7 @@ run_tests() {
 
 check_page() {
     echo "== the page tried as a person would"
-    node scripts/web/check.mjs build-web/page build-web/screenshots
+    node scripts/web/check.mjs build-web/page build-web/main_window.json build-web/screenshots
 }
 
 figures() {

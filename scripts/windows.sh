@@ -83,6 +83,12 @@ build_installer() {
     ls -l build-windows/Zorvik-*-win64.exe build-windows/Zorvik-*-win64-portable.zip
 }
 
+# The main window's outer size, "WIDTH HEIGHT", as the build read it from the
+# program (scripts/main_window_places.cmake).
+main_window_size() {
+    sed -n 's/^ *"window": {"width": \([0-9]*\), "height": \([0-9]*\)}.*/\1 \2/p' "$here/build-windows/main_window.json"
+}
+
 wait_for_window() {  # title, pid -> client window id, once the window is shown
     local title=$1 pid=$2
     for _ in $(seq 1200); do
@@ -184,7 +190,8 @@ smoke_test() {
         # The user's folders are in the prefix, but for the desktop and the
         # documents, which wine links to the home.
         users=("$WINEPREFIX/drive_c/users" "$HOME")
-        local program folder uninstall_key client frame size status before unpacked
+        local program folder uninstall_key client frame size status before unpacked width height
+        read -r width height < <(main_window_size)
         program=$(find "${users[@]}" -path '*/AppData/Local/Programs/Zorvik/zorvik.exe')
         [ -n "$program" ] || { echo "the installer put no zorvik.exe under %LOCALAPPDATA%\\Programs" >&2; exit 1; }
         folder=$(dirname "$program")
@@ -215,7 +222,7 @@ smoke_test() {
         size=$(xwininfo -id "$frame" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
         /usr/bin/import -window "$frame" "$shot"
         echo "window Zorvik1.0: outer size $size (frame, title bar and menu bar), screenshot $shot"
-        [ "$size" = 451x451 ] || { echo "the window's outer size is $size, not 451x451" >&2; exit 1; }
+        [ "$size" = "${width}x$height" ] || { echo "the window's outer size is $size, not ${width}x$height" >&2; exit 1; }
         # Every window is centred on the screen, frame included: the main
         # window as it starts, and the range window opened from the menu.
         check_centred Zorvik1.0
@@ -267,8 +274,8 @@ smoke_test() {
         end_with_escape "$started_client" "$started_pid"
 
         # At a display scale of 150 % the window keeps its size in the
-        # person's units, 451 × 451: 676.5 device pixels, give or take the
-        # rounding of wine's frame.
+        # person's units: one and a half times as many device pixels, give
+        # or take the rounding of wine's frame (up to two more).
         wineserver -w
         wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null
         wineserver -k
@@ -278,7 +285,10 @@ smoke_test() {
         size=$(xwininfo -id "$frame" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
         /usr/bin/import -window "$frame" "${shot%.png}-150.png"
         echo "at 150 %: outer size $size, screenshot ${shot%.png}-150.png"
-        [[ $size =~ ^67[678]x67[678]$ ]] || { echo "at 150 % the window's outer size is $size" >&2; exit 1; }
+        local scaled_width=$((width * 3 / 2)) scaled_height=$((height * 3 / 2))
+        ((${size%x*} >= scaled_width && ${size%x*} <= scaled_width + 2 &&
+            ${size#*x} >= scaled_height && ${size#*x} <= scaled_height + 2)) ||
+            { echo "at 150 % the window's outer size is $size, not about ${scaled_width}x$scaled_height" >&2; exit 1; }
         check_centred Zorvik1.0
         end_with_escape "$started_client" "$started_pid"
     )
