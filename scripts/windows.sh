@@ -10,15 +10,9 @@
 #   bash scripts/windows.sh STAGE...   only those of the stages qt, program,
 #                                      tests, installer and smoke, in order
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/stages.sh"
 
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-cd "$here"
-source scripts/packages.sh
-source scripts/qt_from_source.sh
-
-# wine and the cache live under the home, which a bare CI environment may not name.
-: "${HOME:=$(getent passwd "$(id -u)" | cut -d: -f6)}"
-export HOME
+stages=(qt program tests installer smoke)
 cache=${ZORVIK_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zorvik-windows}
 toolchain=$here/dist/windows/mingw-w64.cmake
 
@@ -41,11 +35,18 @@ qt_prefix() {
     (printf '%s\n' "${qt_options[@]}"; cat "$toolchain") | qt_cache_folder "$cache"
 }
 
-build_qt() {
+set_up() {
+    install_missing "${windows_packages[@]}"
+    mkdir -p "$cache"
+    export ZORVIK_WINDOWS_QT
+    ZORVIK_WINDOWS_QT=$(qt_prefix)
+}
+
+stage_qt() {
     build_qt_once Windows "$cache" "$(qt_prefix)" "" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${qt_options[@]}"
 }
 
-build_program() {
+stage_program() {
     echo "== zorvik.exe and its tests"
     cmake --preset windows >/dev/null
     cmake --build --preset windows
@@ -61,7 +62,7 @@ new_wine_prefix() {
     WINEPREFIX=$1 wineserver -w
 }
 
-run_tests() {
+stage_tests() {
     echo "== the tests under wine"
     echo "left out, as they mean something on Linux only:"
     echo "  the package check (scripts/check_package.sh): it checks the Debian package"
@@ -72,7 +73,7 @@ run_tests() {
     ctest --preset windows
 }
 
-build_installer() {
+stage_installer() {
     echo "== the installer and the portable copy"
     # The time stamp strip writes into each copy of the program is the last
     # commit's, so the installer and the zip hold the same zorvik.exe and a
@@ -166,7 +167,7 @@ end_with_escape() {  # client window id, pid
 # unpacked into another fresh prefix and started. wine gets a home of its
 # own, so that it links no folder of the real home into the prefix, and it
 # adds no entries to the host's menus.
-smoke_test() {
+stage_smoke() {
     echo "== the installer and the portable copy tried as a person would"
     local installer portable shot
     installer=$(ls "$here"/build-windows/Zorvik-*-win64.exe)
@@ -294,21 +295,4 @@ smoke_test() {
     )
 }
 
-stages=("$@")
-[ ${#stages[@]} -gt 0 ] || stages=(qt program tests installer smoke)
-install_missing "${windows_packages[@]}"
-mkdir -p "$cache"
-export ZORVIK_WINDOWS_QT
-ZORVIK_WINDOWS_QT=$(qt_prefix)
-for stage in "${stages[@]}"; do
-    stage_started=$SECONDS
-    case $stage in
-    qt) build_qt ;;
-    program) build_program ;;
-    tests) run_tests ;;
-    installer) build_installer ;;
-    smoke) smoke_test ;;
-    *) echo "unknown stage: $stage" >&2; exit 2 ;;
-    esac
-    echo "($stage: $((SECONDS - stage_started)) s)"
-done
+run_stages "$@"
