@@ -31,3 +31,16 @@ run_stages() {
     done
 }
 
+# print_left_out PLATFORM: what tests/left_out.txt leaves out there, and why.
+print_left_out() {
+    echo "left out (tests/left_out.txt):"
+    awk -v platform="$1" '/^[a-z]/ {
+        n = split($1, platforms, ",")
+        for (i = 1; i <= n; ++i)
+            if (platforms[i] == platform) {
+                name = $2
+                sub(/^[^ ]+ +[^ ]+ +/, "")
+                printf "  %s: %s\n", name, $0
+            }
+    }' tests/left_out.txt
+}

@@ -89,12 +89,7 @@ stage_program() {
 
 stage_tests() {
     echo "== the tests in headless Chromium"
-    echo "left out, as they cannot run in a page (tests/web/CMakeLists.txt says more):"
-    echo "  test_program_end: starts the program in processes of its own; the check below ends the page's program"
-    echo "  test_small_screen: reads its screen from the offscreen platform's file; the page's screen is its canvas"
-    echo "  test_gbk_table: compares the web build's GBK table with the Linux converter; it runs in the Linux build"
-    echo "  test_ui_font: reads the program's sources, which a page does not have; it runs in the Linux build"
-    echo "  layers, gbk_literals, control_names: checks of the source, not programs; they run in the Linux build"
+    print_left_out web
     ctest --preset web
 }
 

@@ -64,11 +64,7 @@ new_wine_prefix() {
 
 stage_tests() {
     echo "== the tests under wine"
-    echo "left out, as they mean something on Linux only:"
-    echo "  the package check (scripts/check_package.sh): it checks the Debian package"
-    echo "  the accessibility and screen reader checks: they listen on Linux's AT-SPI bus"
-    echo "  the fuzz target (scripts/fuzz.sh): libFuzzer; its number reader is tested by test_text here"
-    echo "  test_gbk_table: it checks the web build's GBK table against Qt's GBK converter, which needs ICU"
+    print_left_out windows
     new_wine_prefix "$here/build-windows/wine"
     ctest --preset windows
 }
