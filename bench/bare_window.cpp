@@ -6,12 +6,14 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "practice/main_window_size.h"
+
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("bare_window"));
-    window.setFixedSize(451, 451);
+    window.setFixedSize(mainWindowWidth, mainWindowHeight);
     auto *label = new QLabel(QStringLiteral("Zorvik baseline"), &window);
     label->move(20, 20);
     window.show();

@@ -8,6 +8,7 @@
 #include "practice/answering.h"
 #include "practice/captions.h"
 #include "practice/clock.h"
+#include "practice/main_window_size.h"
 #include "practice/race.h"
 #include "practice/start_stop.h"
 #include "practice/view_state.h"
@@ -109,8 +110,8 @@ constexpr std::array menu{
 const WindowLayout MainWindow{
     .name = ControlName{"MainWindow"},
     .title = "Zorvik1.0",
-    .width = 451,
-    .height = 451,
+    .width = mainWindowWidth,
+    .height = mainWindowHeight,
     .controls = controls,
     .menu = menu,
     .created = MainWindowCreated,

@@ -37,7 +37,7 @@ command -v openbox >/dev/null ||
 
 if [[ $platform == windows ]]; then
     export WINEPREFIX="$build/wine" WINEDEBUG=-all
-    programs=("$build/zorvik.exe" "$build/dist/windows/bare_window.exe")
+    programs=("$build/zorvik.exe" "$build/bench/bare_window.exe")
     [[ -f ${programs[0]} && -f ${programs[1]} && -d $WINEPREFIX ]] ||
         { echo "no Windows build in $build: run scripts/windows.sh first" >&2; exit 1; }
     run_program() { exec wine "$1"; }

@@ -12,14 +12,9 @@
 #                                  tests, check and figures, in order
 #   bash scripts/web.sh serve      serves build-web/page on 127.0.0.1
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/stages.sh"
 
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-cd "$here"
-source scripts/packages.sh
-source scripts/qt_from_source.sh
-
-: "${HOME:=$(getent passwd "$(id -u)" | cut -d: -f6)}"
-export HOME
+stages=(qt program tests check figures)
 cache=${ZORVIK_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zorvik-web}
 patch_file=$here/dist/web/qt-modal-loop-wait.patch
 
@@ -63,7 +58,18 @@ make_emsdk() {
 # The machine's node may not be Debian's; emscripten's tools need Debian's acorn.
 export NODE_PATH=/usr/share/nodejs
 
-build_qt() {
+set_up() {
+    install_missing "${web_packages[@]}"
+    # npm comes with some builds of Node; Debian's own node needs Debian's npm.
+    command -v npm >/dev/null || install_missing npm
+    mkdir -p "$cache"
+    make_emsdk
+    install_node_packages
+    export ZORVIK_WEB_QT
+    ZORVIK_WEB_QT=$(qt_prefix)
+}
+
+stage_qt() {
     build_qt_once "the web" "$cache" "$(qt_prefix)" "$patch_file" "${qt_options[@]}"
 }
 
@@ -72,7 +78,7 @@ install_node_packages() {
     (cd scripts/web && npm ci --no-audit --no-fund --silent)
 }
 
-build_program() {
+stage_program() {
     echo "== the page and the tests for the browser"
     cmake --preset web >build-web.log 2>&1 || { tail -n 40 build-web.log; return 1; }
     cmake --build --preset web >>build-web.log 2>&1 || { grep -B2 -A20 -m3 'error' build-web.log; return 1; }
@@ -81,23 +87,18 @@ build_program() {
     ls -l build-web/page
 }
 
-run_tests() {
+stage_tests() {
     echo "== the tests in headless Chromium"
-    echo "left out, as they cannot run in a page (tests/web/CMakeLists.txt says more):"
-    echo "  test_program_end: starts the program in processes of its own; the check below ends the page's program"
-    echo "  test_small_screen: reads its screen from the offscreen platform's file; the page's screen is its canvas"
-    echo "  test_gbk_table: compares the web build's GBK table with the Linux converter; it runs in the Linux build"
-    echo "  test_ui_font: reads the program's sources, which a page does not have; it runs in the Linux build"
-    echo "  layers, gbk_literals, control_names: checks of the source, not programs; they run in the Linux build"
+    print_left_out web
     ctest --preset web
 }
 
-check_page() {
+stage_check() {
     echo "== the page tried as a person would"
-    node scripts/web/check.mjs build-web/page build-web/screenshots
+    node scripts/web/check.mjs build-web/page build-web/main_window.json build-web/screenshots
 }
 
-figures() {
+stage_figures() {
     echo "== figures"
     if [ -f "$ZORVIK_WEB_QT/.build-seconds" ]; then
         echo "Qt for the web was built here in $(cat "$ZORVIK_WEB_QT/.build-seconds") s"
@@ -110,25 +111,4 @@ if [ "${1:-}" = serve ]; then
     exec node scripts/web/serve.mjs build-web/page "${2:-8020}"
 fi
 
-stages=("$@")
-[ ${#stages[@]} -gt 0 ] || stages=(qt program tests check figures)
-install_missing "${web_packages[@]}"
-# npm comes with some builds of Node; Debian's own node needs Debian's npm.
-command -v npm >/dev/null || install_missing npm
-mkdir -p "$cache"
-make_emsdk
-install_node_packages
-export ZORVIK_WEB_QT
-ZORVIK_WEB_QT=$(qt_prefix)
-for stage in "${stages[@]}"; do
-    stage_started=$SECONDS
-    case $stage in
-    qt) build_qt ;;
-    program) build_program ;;
-    tests) run_tests ;;
-    check) check_page ;;
-    figures) figures ;;
-    *) echo "unknown stage: $stage" >&2; exit 2 ;;
-    esac
-    echo "($stage: $((SECONDS - stage_started)) s)"
-done
+run_stages "$@"

@@ -10,15 +10,9 @@
 #   bash scripts/windows.sh STAGE...   only those of the stages qt, program,
 #                                      tests, installer and smoke, in order
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/stages.sh"
 
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-cd "$here"
-source scripts/packages.sh
-source scripts/qt_from_source.sh
-
-# wine and the cache live under the home, which a bare CI environment may not name.
-: "${HOME:=$(getent passwd "$(id -u)" | cut -d: -f6)}"
-export HOME
+stages=(qt program tests installer smoke)
 cache=${ZORVIK_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zorvik-windows}
 toolchain=$here/dist/windows/mingw-w64.cmake
 
@@ -41,11 +35,18 @@ qt_prefix() {
     (printf '%s\n' "${qt_options[@]}"; cat "$toolchain") | qt_cache_folder "$cache"
 }
 
-build_qt() {
+set_up() {
+    install_missing "${windows_packages[@]}"
+    mkdir -p "$cache"
+    export ZORVIK_WINDOWS_QT
+    ZORVIK_WINDOWS_QT=$(qt_prefix)
+}
+
+stage_qt() {
     build_qt_once Windows "$cache" "$(qt_prefix)" "" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${qt_options[@]}"
 }
 
-build_program() {
+stage_program() {
     echo "== zorvik.exe and its tests"
     cmake --preset windows >/dev/null
     cmake --build --preset windows
@@ -61,18 +62,14 @@ new_wine_prefix() {
     WINEPREFIX=$1 wineserver -w
 }
 
-run_tests() {
+stage_tests() {
     echo "== the tests under wine"
-    echo "left out, as they mean something on Linux only:"
-    echo "  the package check (scripts/check_package.sh): it checks the Debian package"
-    echo "  the accessibility and screen reader checks: they listen on Linux's AT-SPI bus"
-    echo "  the fuzz target (scripts/fuzz.sh): libFuzzer; its number reader is tested by test_text here"
-    echo "  test_gbk_table: it checks the web build's GBK table against Qt's GBK converter, which needs ICU"
+    print_left_out windows
     new_wine_prefix "$here/build-windows/wine"
     ctest --preset windows
 }
 
-build_installer() {
+stage_installer() {
     echo "== the installer and the portable copy"
     # The time stamp strip writes into each copy of the program is the last
     # commit's, so the installer and the zip hold the same zorvik.exe and a
@@ -81,6 +78,12 @@ build_installer() {
     export SOURCE_DATE_EPOCH
     (cd build-windows && cpack -G "NSIS;ZIP" >cpack.log 2>&1) || { tail -n 40 build-windows/cpack.log; return 1; }
     ls -l build-windows/Zorvik-*-win64.exe build-windows/Zorvik-*-win64-portable.zip
+}
+
+# The main window's outer size, "WIDTH HEIGHT", as the build read it from the
+# program (scripts/main_window_places.cmake).
+main_window_size() {
+    sed -n 's/^ *"window": {"width": \([0-9]*\), "height": \([0-9]*\)}.*/\1 \2/p' "$here/build-windows/main_window.json"
 }
 
 wait_for_window() {  # title, pid -> client window id, once the window is shown
@@ -160,7 +163,7 @@ end_with_escape() {  # client window id, pid
 # unpacked into another fresh prefix and started. wine gets a home of its
 # own, so that it links no folder of the real home into the prefix, and it
 # adds no entries to the host's menus.
-smoke_test() {
+stage_smoke() {
     echo "== the installer and the portable copy tried as a person would"
     local installer portable shot
     installer=$(ls "$here"/build-windows/Zorvik-*-win64.exe)
@@ -184,7 +187,8 @@ smoke_test() {
         # The user's folders are in the prefix, but for the desktop and the
         # documents, which wine links to the home.
         users=("$WINEPREFIX/drive_c/users" "$HOME")
-        local program folder uninstall_key client frame size status before unpacked
+        local program folder uninstall_key client frame size status before unpacked width height
+        read -r width height < <(main_window_size)
         program=$(find "${users[@]}" -path '*/AppData/Local/Programs/Zorvik/zorvik.exe')
         [ -n "$program" ] || { echo "the installer put no zorvik.exe under %LOCALAPPDATA%\\Programs" >&2; exit 1; }
         folder=$(dirname "$program")
@@ -215,7 +219,7 @@ smoke_test() {
         size=$(xwininfo -id "$frame" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
         /usr/bin/import -window "$frame" "$shot"
         echo "window Zorvik1.0: outer size $size (frame, title bar and menu bar), screenshot $shot"
-        [ "$size" = 451x451 ] || { echo "the window's outer size is $size, not 451x451" >&2; exit 1; }
+        [ "$size" = "${width}x$height" ] || { echo "the window's outer size is $size, not ${width}x$height" >&2; exit 1; }
         # Every window is centred on the screen, frame included: the main
         # window as it starts, and the range window opened from the menu.
         check_centred Zorvik1.0
@@ -267,8 +271,8 @@ smoke_test() {
         end_with_escape "$started_client" "$started_pid"
 
         # At a display scale of 150 % the window keeps its size in the
-        # person's units, 451 × 451: 676.5 device pixels, give or take the
-        # rounding of wine's frame.
+        # person's units: one and a half times as many device pixels, give
+        # or take the rounding of wine's frame (up to two more).
         wineserver -w
         wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null
         wineserver -k
@@ -278,27 +282,13 @@ smoke_test() {
         size=$(xwininfo -id "$frame" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
         /usr/bin/import -window "$frame" "${shot%.png}-150.png"
         echo "at 150 %: outer size $size, screenshot ${shot%.png}-150.png"
-        [[ $size =~ ^67[678]x67[678]$ ]] || { echo "at 150 % the window's outer size is $size" >&2; exit 1; }
+        local scaled_width=$((width * 3 / 2)) scaled_height=$((height * 3 / 2))
+        ((${size%x*} >= scaled_width && ${size%x*} <= scaled_width + 2 &&
+            ${size#*x} >= scaled_height && ${size#*x} <= scaled_height + 2)) ||
+            { echo "at 150 % the window's outer size is $size, not about ${scaled_width}x$scaled_height" >&2; exit 1; }
         check_centred Zorvik1.0
         end_with_escape "$started_client" "$started_pid"
     )
 }
 
-stages=("$@")
-[ ${#stages[@]} -gt 0 ] || stages=(qt program tests installer smoke)
-install_missing "${windows_packages[@]}"
-mkdir -p "$cache"
-export ZORVIK_WINDOWS_QT
-ZORVIK_WINDOWS_QT=$(qt_prefix)
-for stage in "${stages[@]}"; do
-    stage_started=$SECONDS
-    case $stage in
-    qt) build_qt ;;
-    program) build_program ;;
-    tests) run_tests ;;
-    installer) build_installer ;;
-    smoke) smoke_test ;;
-    *) echo "unknown stage: $stage" >&2; exit 2 ;;
-    esac
-    echo "($stage: $((SECONDS - stage_started)) s)"
-done
+run_stages "$@"

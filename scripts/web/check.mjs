@@ -4,25 +4,23 @@
 // close it with Esc, end the program with Esc and see the ended state.
 // Fails on any console error, page error or freeze. Screenshots go to
 // SHOTS_FOLDER.
-//   node check.mjs PAGE_FOLDER SHOTS_FOLDER
-import { mkdirSync } from 'node:fs';
+//   node check.mjs PAGE_FOLDER PLACES_FILE SHOTS_FOLDER
+// PLACES_FILE is the build's main_window.json: the main window's size and
+// its controls' places in the client area, as the build read them from the
+// program (scripts/main_window_places.cmake).
+import { mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { serve, address } from './serve.mjs';
 import { launch } from './browser.mjs';
 
-const [folder, shots] = process.argv.slice(2);
+const [folder, placesFile, shots] = process.argv.slice(2);
 mkdirSync(shots, { recursive: true });
-
-// Where the main window's controls are on the canvas: their layout's place
-// below the menu bar, at their middle.
-const menuBar = 21;
-const at = (left, top, width, height) => ({ x: left + width / 2, y: menuBar + top + height / 2 });
-const freeModeRadio = at(37 + 8, 13 + 16, 72, 24);
-const questionCountBox = at(136, 74, 64, 33);
-const startButton = at(256, 25, 55, 31);
-const answerBox = at(219, 140, 82, 40);
-const settingsMenu = { x: 30, y: menuBar / 2 };
-const rangeItem = { x: 60, y: menuBar + 12 };
+const places = JSON.parse(readFileSync(placesFile, 'utf8'));
+const placeOf = (name) => {
+  if (!places.controls[name])
+    throw new Error(`${placesFile} places no control ${name}`);
+  return places.controls[name];
+};
 
 const problems = [];
 const server = await serve(folder);
@@ -48,6 +46,20 @@ try {
   const click = async (point) => page.mouse.click(origin.x + point.x, origin.y + point.y);
   const shot = async (name) => page.screenshot({ path: join(shots, name), clip: await canvasBox() });
   const picture = async () => page.screenshot({ clip: await canvasBox() });
+  // The colours of one column of the canvas, top to bottom, read by the
+  // page from a screenshot of it.
+  const canvasColumn = async (x, rows) => {
+    const png = await page.screenshot({ clip: { x: origin.x + x, y: origin.y, width: 1, height: rows } });
+    return page.evaluate(async (base64) => {
+      const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+      const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      const { data } = context.getImageData(0, 0, 1, image.height);
+      return Array.from({ length: image.height }, (_, y) => data.slice(4 * y, 4 * y + 4).join(','));
+    }, png.toString('base64'));
+  };
   const settle = () => page.waitForTimeout(700);
 
   await page.goto(address(server));
@@ -57,14 +69,43 @@ try {
   if (title !== 'Zorvik1.0')
     throw new Error(`the page is titled "${title}"`);
   const box = await canvasBox();
-  if (Math.round(box.width) !== 451 || Math.round(box.height) !== 451)
-    throw new Error(`the canvas is ${box.width} x ${box.height}, not the main window's 451 x 451`);
+  const { width, height } = places.window;
+  if (Math.round(box.width) !== width || Math.round(box.height) !== height)
+    throw new Error(`the canvas is ${box.width} x ${box.height}, not the main window's ${width} x ${height}`);
   origin = { x: box.x, y: box.y };
   if (!(await page.evaluate(() => document.activeElement && document.activeElement.tagName === 'CANVAS')))
     throw new Error('the canvas did not take the keyboard focus');
   await settle();
   await shot('1-window.png');
   await responsive();
+
+  // The controls' places are in the client area, below the menu bar, whose
+  // height comes from the font: it is measured on the canvas. The Start
+  // button's frame, drawn in one colour at its top and bottom rows on the
+  // window's background, is looked for in the column through its middle.
+  const menuBar = await (async () => {
+    const button = placeOf('startButton');
+    const column = await canvasColumn(Math.floor(button.left + button.width / 2), height);
+    for (let y = 1; y + button.height < column.length; ++y) {
+      if (column[y] !== column[y - 1] && column[y + button.height - 1] === column[y]
+          && column[y + button.height] === column[y - 1])
+        return y - button.top;
+    }
+    throw new Error('the Start button\'s frame is not on the canvas');
+  })();
+  console.log(`menu bar: ${menuBar} px high, measured on the canvas`);
+  // A control's middle on the canvas.
+  const at = (name) => {
+    const { left, top, width: w, height: h } = placeOf(name);
+    return { x: left + w / 2, y: menuBar + top + h / 2 };
+  };
+  const freeModeRadio = at('freeModeRadio');
+  const questionCountBox = at('questionCountBox');
+  const startButton = at('startButton');
+  const answerBox = at('answerBox');
+  // The first menu's title starts at the bar's left end and is wider than
+  // the bar is high (four characters and a margin).
+  const settingsMenu = { x: menuBar, y: menuBar / 2 };
 
   step = 'playing a free run of three questions';
   await click(freeModeRadio);
@@ -95,13 +136,19 @@ try {
 
   step = 'opening a settings window from the menu';
   const beforeMenu = await picture();
+  // The menu opens by a click on its title; its first item, 设置数值范围, is
+  // chosen by keys, as on the desktop.
   await click(settingsMenu);
   await settle();
-  await click(rangeItem);
+  const withMenu = await picture();
+  if (withMenu.equals(beforeMenu))
+    throw new Error('no menu opened by a click on its title');
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('Enter');
   await settle();
   await responsive();
   const withSettings = await picture();
-  if (withSettings.equals(beforeMenu))
+  if (withSettings.equals(beforeMenu) || withSettings.equals(withMenu))
     throw new Error('no settings window opened from the menu');
   await shot('5-settings-window.png');
   step = 'closing the settings window with Esc';
