@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <iterator>
 #include <new>
 
@@ -31,6 +32,10 @@ bool g_outOfMemory = false;
 // TerminateProcess ends it without them.
 [[noreturn]] void EndAtOnce()
 {
+    // Under wine the other threads run on for a moment while the process
+    // ends; one whose allocation fails then would add a crash report to the
+    // fixed line. From here on any such end is this one.
+    std::set_terminate([] { EndAtOnce(); });
     std::fflush(nullptr);
 #ifdef _WIN32
     TerminateProcess(GetCurrentProcess(), UINT(-1));
