@@ -5,11 +5,12 @@
 # over 20 s idle (the three pictures animating). Prints a Markdown table.
 # Takes about four minutes.
 #
-# Start-up is timed in 21 runs of each program taken in turns, after one
-# uncounted warm-up run of each (the first start of either reads files the
-# later ones find cached); the program that goes first alternates from turn
-# to turn, and each figure is the median of its runs, so a slow spell of a
-# busy machine falls on both alike and moves the medians little. The moment
+# Start-up is timed in 51 runs of each program taken in turns (a run takes
+# a tenth of a second), after three uncounted warm-up runs of each (the
+# first starts read files the later ones find cached, while the new display
+# and window manager settle); the program that goes first alternates from
+# turn to turn, and each figure is the median of its runs, so a slow spell of
+# the machine falls on both alike and moves the medians little. The moment
 # the window is mapped comes from the X server's map events, heard by
 # bench/window_mapped as they happen (polling with xwininfo took a core's
 # worth of processes from the programs it timed, and saw the window only at
@@ -33,7 +34,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 platform="${1:-linux}"
 build="$root/build-bench"
 [[ $platform == windows ]] && build="$root/build-windows"
-start_runs="${ZORVIK_START_RUNS:-21}"
+start_runs="${ZORVIK_START_RUNS:-51}"
 runs="${ZORVIK_MEASURE_RUNS:-5}"
 idle_seconds="${ZORVIK_IDLE_SECONDS:-20}"
 
@@ -42,6 +43,7 @@ for tool in Xvfb:xvfb xwininfo:x11-utils xprop:x11-utils xdotool:xdotool pkg-con
     command -v "${tool%%:*}" >/dev/null || missing+=("${tool#*:}")
 done
 [[ -f /usr/include/xcb/xcb.h ]] || missing+=(libxcb1-dev)
+[[ -f /usr/include/fontconfig/fontconfig.h ]] || missing+=(libfontconfig-dev)
 if ((${#missing[@]})); then
     echo "missing tools; install them with: apt-get install ${missing[*]}" >&2
     exit 1
@@ -138,10 +140,12 @@ turn_order() {  # turn number
 }
 
 declare -A times memory cpu result
-for subject in "${subjects[@]}"; do  # warm-up, not counted
-    read -r program title < <(program_of "$subject")
-    start_and_time "$program" "$title"
-    stop_program "$pid"
+for ((turn = 0; turn < 3; turn++)); do  # warm-up, not counted
+    for subject in $(turn_order "$turn"); do
+        read -r program title < <(program_of "$subject")
+        start_and_time "$program" "$title"
+        stop_program "$pid"
+    done
 done
 for ((turn = 0; turn < start_runs; turn++)); do
     for subject in $(turn_order "$turn"); do
