@@ -1,17 +1,30 @@
 #!/usr/bin/env bash
-# Measures Zorvik against a bare Qt window of the same size, each the median
-# of five runs on a display of its own (Xvfb, with openbox when installed):
-# the time from process start to the window mapped, the resident memory
-# once it is shown, and the CPU it uses over 20 s idle (the three pictures
-# animating). Prints a Markdown table. Takes about four minutes.
+# Measures Zorvik against a bare Qt window of the same size on a display of
+# its own (Xvfb, with openbox when installed): the time from process start to
+# the window mapped, the resident memory once it is shown, and the CPU it uses
+# over 20 s idle (the three pictures animating). Prints a Markdown table.
+# Takes about four minutes.
+#
+# Start-up is timed in 51 runs of each program taken in turns (a run takes
+# a tenth of a second), after three uncounted warm-up runs of each (the
+# first starts read files the later ones find cached, while the new display
+# and window manager settle); the program that goes first alternates from
+# turn to turn, and each figure is the median of its runs, so a slow spell of
+# the machine falls on both alike and moves the medians little. The moment
+# the window is mapped comes from the X server's map events, heard by
+# bench/window_mapped as they happen (polling with xwininfo took a core's
+# worth of processes from the programs it timed, and saw the window only at
+# its next look). Memory and idle CPU are the medians of five further runs.
 #
 #   scripts/measure_startup.sh        builds the "bench" preset first
 #   scripts/measure_startup.sh windows  the Windows programs under wine, as
 #                                     scripts/windows.sh built them (run it
 #                                     first); wine's server is started once
 #                                     beforehand, as Windows' own services are
-#   ZORVIK_MEASURE_RUNS=n, ZORVIK_IDLE_SECONDS=s   fewer runs or a shorter
-#                                     idle spell, for a quick look
+#   ZORVIK_START_RUNS=n, ZORVIK_MEASURE_RUNS=n, ZORVIK_IDLE_SECONDS=s
+#                                     fewer start-up runs, fewer memory and
+#                                     CPU runs or a shorter idle spell, for a
+#                                     quick look
 #   ZORVIK_BEFORE=path                another build of the program, measured
 #                                     in the same run as a third column (an
 #                                     older version, to compare a change)
@@ -21,13 +34,16 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 platform="${1:-linux}"
 build="$root/build-bench"
 [[ $platform == windows ]] && build="$root/build-windows"
+start_runs="${ZORVIK_START_RUNS:-51}"
 runs="${ZORVIK_MEASURE_RUNS:-5}"
 idle_seconds="${ZORVIK_IDLE_SECONDS:-20}"
 
 missing=()
-for tool in Xvfb:xvfb xwininfo:x11-utils xprop:x11-utils xdotool:xdotool; do
+for tool in Xvfb:xvfb xwininfo:x11-utils xprop:x11-utils xdotool:xdotool pkg-config:pkg-config; do
     command -v "${tool%%:*}" >/dev/null || missing+=("${tool#*:}")
 done
+[[ -f /usr/include/xcb/xcb.h ]] || missing+=(libxcb1-dev)
+[[ -f /usr/include/fontconfig/fontconfig.h ]] || missing+=(libfontconfig-dev)
 if ((${#missing[@]})); then
     echo "missing tools; install them with: apt-get install ${missing[*]}" >&2
     exit 1
@@ -35,6 +51,12 @@ fi
 command -v openbox >/dev/null ||
     echo "openbox is not installed (apt-get install openbox): measuring without a window manager" >&2
 
+# The watcher is a Linux X client, built with the bench preset on either
+# platform (wine's windows are X windows too).
+targets=(window_mapped)
+[[ $platform == windows ]] || targets+=(zorvik bare_window)
+(cd "$root" && cmake --preset bench >/dev/null && cmake --build --preset bench --target "${targets[@]}" >/dev/null)
+watcher="$root/build-bench/bench/window_mapped"
 if [[ $platform == windows ]]; then
     export WINEPREFIX="$build/wine" WINEDEBUG=-all
     programs=("$build/zorvik.exe" "$build/bench/bare_window.exe")
@@ -42,7 +64,6 @@ if [[ $platform == windows ]]; then
         { echo "no Windows build in $build: run scripts/windows.sh first" >&2; exit 1; }
     run_program() { exec wine "$1"; }
 else
-    (cd "$root" && cmake --preset bench >/dev/null && cmake --build --preset bench --target zorvik bare_window >/dev/null)
     export QT_QPA_PLATFORM=xcb
     programs=("$build/zorvik" "$build/bench/bare_window")
     run_program() { exec "$1"; }
@@ -50,7 +71,8 @@ fi
 
 # A display of its own, with a window manager when there is one.
 source "$root/scripts/display.sh"
-trap stop_display EXIT
+workspace="$(mktemp -d)"
+trap 'stop_display; rm -rf "$workspace"' EXIT
 start_display 1280x1024
 # The pointer rests in a corner, outside every window measured: a window
 # under the pointer is woken several times a second under wine, which polls
@@ -58,7 +80,7 @@ start_display 1280x1024
 xdotool mousemove 1279 1023
 if [[ $platform == windows ]]; then
     wineserver -p
-    trap 'wineserver -k; stop_display' EXIT
+    trap 'wineserver -k; stop_display; rm -rf "$workspace"' EXIT
 fi
 export LC_ALL=C.UTF-8
 # CPU time of a process in nanoseconds, summed over its threads: the
@@ -72,47 +94,79 @@ cpu_ns() {
     echo "$total"
 }
 median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+microseconds() { local now="$1"; echo "${now/[.,]/}"; }  # $EPOCHREALTIME, whatever the decimal mark
 
-# One run: start, wait for the window to be mapped, then look at the process.
-measure() {  # program, window title -> "ms MiB percent"
-    local program="$1" title="$2" start mapped pid rss before after
-    start="$(date +%s%N)"
+# Starts a program and waits for its window to be mapped; sets `pid` and
+# `startup_ms`. The watcher listens before the program starts, and writes
+# the moment it saw the window to a pipe the script holds open.
+start_and_time() {  # program, window title
+    local program="$1" title="$2" pipe="$workspace/mapped" ready mapped start
+    rm -f "$pipe"
+    mkfifo "$pipe"
+    "$watcher" "$title" 60 >"$pipe" &
+    local watcher_pid=$!
+    exec 3<"$pipe"
+    read -r ready <&3
+    start="$(microseconds "$EPOCHREALTIME")"
     run_program "$program" >/dev/null 2>&1 &
     pid=$!
-    until xwininfo -name "$title" 2>/dev/null | grep -q 'IsViewable'; do
-        kill -0 "$pid" 2>/dev/null || { echo "$program ended before showing its window" >&2; exit 1; }
-        sleep 0.002
-    done
-    mapped="$(date +%s%N)"
-    sleep 1
-    rss="$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")"
-    before="$(cpu_ns "$pid")"
-    sleep "$idle_seconds"
-    after="$(cpu_ns "$pid")"
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    awk -v ms="$(((mapped - start) / 1000000))" -v kb="$rss" -v t="$((after - before))" \
-        -v s="$idle_seconds" 'BEGIN { printf "%d %.1f %.3f\n", ms, kb / 1024, 100 * t / 1e9 / s }'
+    if ! read -r mapped <&3 || ! wait "$watcher_pid"; then
+        exec 3<&-
+        kill "$pid" 2>/dev/null || true
+        echo "$program showed no window \"$title\" (ready: $ready)" >&2
+        exit 1
+    fi
+    exec 3<&-
+    startup_ms="$(awk -v us="$((mapped - start))" 'BEGIN { printf "%.1f", us / 1000 }')"
 }
+stop_program() { kill "$1"; wait "$1" 2>/dev/null || true; }
 
 subjects=(zorvik bare_window)
 if [[ -n ${ZORVIK_BEFORE:-} ]]; then
     [[ -f $ZORVIK_BEFORE ]] || { echo "no program at $ZORVIK_BEFORE" >&2; exit 1; }
     subjects+=(before)
 fi
-declare -A result
-# The programs take turns run by run, so a slow spell of the machine falls on
-# each of them alike.
-declare -A times memory cpu
-for _ in $(seq "$runs"); do
-    for subject in "${subjects[@]}"; do
-        case $subject in
-        zorvik) program="${programs[0]}" title="Zorvik1.0" ;;
-        bare_window) program="${programs[1]}" title="bare_window" ;;
-        before) program="$ZORVIK_BEFORE" title="Zorvik1.0" ;;
-        esac
-        read -r ms mib percent < <(measure "$program" "$title")
-        times[$subject]+=" $ms" memory[$subject]+=" $mib" cpu[$subject]+=" $percent"
+program_of() {  # subject -> "program title"
+    case $1 in
+    zorvik) echo "${programs[0]} Zorvik1.0" ;;
+    bare_window) echo "${programs[1]} bare_window" ;;
+    before) echo "$ZORVIK_BEFORE Zorvik1.0" ;;
+    esac
+}
+# The subjects in turn, the first one moving on by one each turn.
+turn_order() {  # turn number
+    local count=${#subjects[@]} i
+    for ((i = 0; i < count; i++)); do echo "${subjects[(($1 + i) % count)]}"; done
+}
+
+declare -A times memory cpu result
+for ((turn = 0; turn < 3; turn++)); do  # warm-up, not counted
+    for subject in $(turn_order "$turn"); do
+        read -r program title < <(program_of "$subject")
+        start_and_time "$program" "$title"
+        stop_program "$pid"
+    done
+done
+for ((turn = 0; turn < start_runs; turn++)); do
+    for subject in $(turn_order "$turn"); do
+        read -r program title < <(program_of "$subject")
+        start_and_time "$program" "$title"
+        stop_program "$pid"
+        times[$subject]+=" $startup_ms"
+    done
+done
+for ((turn = 0; turn < runs; turn++)); do
+    for subject in $(turn_order "$turn"); do
+        read -r program title < <(program_of "$subject")
+        start_and_time "$program" "$title"
+        sleep 1
+        rss="$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")"
+        before="$(cpu_ns "$pid")"
+        sleep "$idle_seconds"
+        after="$(cpu_ns "$pid")"
+        stop_program "$pid"
+        memory[$subject]+=" $(awk -v kb="$rss" 'BEGIN { printf "%.1f", kb / 1024 }')"
+        cpu[$subject]+=" $(awk -v t="$((after - before))" -v s="$idle_seconds" 'BEGIN { printf "%.3f", 100 * t / 1e9 / s }')"
     done
 done
 for subject in "${subjects[@]}"; do
@@ -125,7 +179,10 @@ for subject in "${subjects[@]}"; do
 done
 
 echo "Xvfb $DISPLAY, window manager: $wm, $platform, Qt $(qtpaths6 --qt-version 2>/dev/null || echo 6), $(nproc) CPUs;" \
-    "median of $runs runs"
+    "start-up the median of $start_runs runs in turns, memory and CPU of $runs"
+for subject in "${subjects[@]}"; do
+    echo "  start-up runs of $subject (ms):${times[$subject]}"
+done
 echo
 row() {  # label, measure
     local line="| $1 |" subject

@@ -10,7 +10,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$here"
 source scripts/packages.sh
 
-build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-wqy-microhei fonts-dejavu-core)
+build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libfontconfig-dev fonts-wqy-microhei fonts-dejavu-core)
 test_packages=(clang clang-format git libclang-rt-14-dev locales)
 
 # The number reader must not care about the process locale; its test switches

@@ -214,8 +214,12 @@ void MainWindowLayoutTest::windowIsFixedAt451WithFrame()
     QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
-    // The icon shows in the frame; the page's main window has none of its own.
-    QVERIFY(!window->windowIcon().isNull() || window->windowFlags() & Qt::FramelessWindowHint);
+    // The frame shows the program's icon; the page's main window has none of
+    // its own.
+    if (!(window->windowFlags() & Qt::FramelessWindowHint))
+        QCOMPARE(
+            window->windowIcon().pixmap(QSize(48, 48)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+            QImage(QStringLiteral(":/icon.png")).convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 // Looks that handlers rely on: labels keep their blanks, answers of any

@@ -1,10 +1,12 @@
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMovie>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -12,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "services/gbk.h"
@@ -279,6 +282,11 @@ private slots:
     // The menu bar's overflow button, whose icon is read only when first
     // drawn, shows the look's own icon at every density.
     void overflowButtonShowsTheLooksIcon();
+    // The group box's frame, which the look draws itself from Fusion's
+    // picture read without guessing its format, comes out as Fusion draws
+    // it, pixel for pixel, at every density.
+    void groupBoxFrameIsFusions_data();
+    void groupBoxFrameIsFusions();
     // A window without a frame (the page's main window) has no frame to wait
     // for: once it is shown, nothing of it runs until the child acts.
     void framelessWindowWaitsForNoFrame();
@@ -848,6 +856,38 @@ void WindowLayerTest::overflowButtonShowsTheLooksIcon()
             QCOMPARE(got.toImage(), expected.toImage());
         }
     }
+}
+
+void WindowLayerTest::groupBoxFrameIsFusions_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("checkable");
+    QTest::newRow("titled") << QStringLiteral("模式选择") << false;
+    QTest::newRow("untitled") << QString() << false;
+    QTest::newRow("with a check box") << QStringLiteral("模式选择") << true;
+}
+
+void WindowLayerTest::groupBoxFrameIsFusions()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, checkable);
+    DeviceGridStyle look;
+    // Fusion on its own: the look's base style would hand its frame back to
+    // the look.
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const auto shown = [&](QStyle *style, qreal density) {
+        QGroupBox box(title);
+        box.setCheckable(checkable);
+        box.setStyle(style);
+        box.resize(168, 48);
+        QImage image(box.size() * density, QImage::Format_ARGB32);
+        image.setDevicePixelRatio(density);
+        image.fill(Qt::white);
+        box.render(&image);
+        return image;
+    };
+    for (const qreal density : {1.0, 1.5, 2.0})
+        QCOMPARE(shown(&look, density), shown(fusion.get(), density));
 }
 
 void WindowLayerTest::framelessWindowWaitsForNoFrame()

@@ -13,6 +13,7 @@
 #endif
 
 #include "services/fatal.h"
+#include "window/font_configuration_reader.h"
 #include "window/loaded_windows.h"
 #include "window/message_box.h"
 #include "window/running_mark.h"
@@ -84,9 +85,12 @@ void StartWindowLayer()
     static int argc = 1;
     static char name[] = "zorvik";
     static char *argv[] = {name, nullptr};
+    // The fonts' configuration is read meanwhile, on the other core.
+    FontConfigurationReader fontConfiguration;
     const QtMessageHandler previous = qInstallMessageHandler(startupMessages);
     g_application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
+    fontConfiguration.finish();
     applyProgramLook(*g_application);
     QAccessible::installFactory(windowAccessible);
     InstallFatalMessageShower(ShowFatalErrorBox);

@@ -1,11 +1,16 @@
 #include "window/widgets/device_grid.h"
 
+#include <QGroupBox>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <qdrawutil.h>
+
+#include <algorithm>
 
 #include "window/widgets/deferred_icon.h"
+#include "window/widgets/png_picture.h"
 
 void DrawOnDeviceGrid(QPainter &painter, const QRect &area, const std::function<void(const QRect &)> &draw)
 {
@@ -44,6 +49,9 @@ void DeviceGridStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
     case PE_PanelButtonCommand:
     case PE_FrameFocusRect:
         break;
+    case PE_FrameGroupBox:
+        drawGroupBoxFrame(option, painter, widget);
+        return;
     default:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
@@ -66,6 +74,22 @@ void DeviceGridStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
         else
             drawMoved(*option);
     });
+}
+
+void DeviceGridStyle::drawGroupBoxFrame(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    if (m_groupBoxFrame.isNull())
+        m_groupBoxFrame = ReadPng(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+    // Where Fusion puts the frame: below the title's line, or below a radio
+    // button's height if that is taller; near the top only for a box with
+    // neither title nor check box.
+    constexpr int topMargin = 3;
+    const auto *box = qobject_cast<const QGroupBox *>(widget);
+    const bool plain = box && !box->isCheckable() && box->title().isEmpty();
+    const int top =
+        topMargin
+        + (plain ? 0 : std::max(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()));
+    qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), m_groupBoxFrame);
 }
 
 QIcon DeviceGridStyle::standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const

@@ -20,9 +20,11 @@ void DrawOnDeviceGrid(QPainter &painter, const QRect &area, const std::function<
 
 // The program's look (Fusion), with the frames of edit boxes, buttons and
 // focus drawn on the device grid. A group box's frame is a picture the
-// toolkit stretches, not a line, and stays as it is. The icons of overflow
-// buttons (the menu bar's, when its menus do not fit) are read when first
-// drawn: every menu bar makes one, and it almost never shows.
+// toolkit stretches, not a line, and stays as it is; it is drawn here as
+// Fusion draws it, only read with its format named (Fusion guesses it, which
+// loads every picture plugin during the window's first paint). The icons of
+// overflow buttons (the menu bar's, when its menus do not fit) are read when
+// first drawn: every menu bar makes one, and it almost never shows.
 class DeviceGridStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -33,4 +35,9 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override;
     QIcon standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const override;
+
+private:
+    void drawGroupBoxFrame(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
+
+    mutable QPixmap m_groupBoxFrame;  // Fusion's picture, read when first drawn
 };

@@ -17,6 +17,7 @@
 #include "window/platform/window_frame.h"
 #include "window/widgets/edit_box.h"
 #include "window/widgets/picture_box.h"
+#include "window/widgets/png_picture.h"
 #include "window/widgets/shape_box.h"
 
 namespace {
@@ -276,7 +277,7 @@ bool LayoutWindow::event(QEvent *event)
         // main window, which the page frames, never reads it: decoding it
         // there takes a noticeable part of the page's start.
         if (!testAttribute(Qt::WA_SetWindowIcon) && !(windowFlags() & Qt::FramelessWindowHint))
-            setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+            setWindowIcon(QIcon(ReadPng(QStringLiteral(":/icon.png"))));
         watchForFrame();
         adoptFrame();
         break;
