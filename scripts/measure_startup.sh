@@ -140,19 +140,13 @@ turn_order() {  # turn number
 }
 
 declare -A times memory cpu result
-for ((turn = 0; turn < 3; turn++)); do  # warm-up, not counted
+warm_up_turns=3  # not counted: the first starts find the files cold
+for ((turn = 0; turn < warm_up_turns + start_runs; turn++)); do
     for subject in $(turn_order "$turn"); do
         read -r program title < <(program_of "$subject")
         start_and_time "$program" "$title"
         stop_program "$pid"
-    done
-done
-for ((turn = 0; turn < start_runs; turn++)); do
-    for subject in $(turn_order "$turn"); do
-        read -r program title < <(program_of "$subject")
-        start_and_time "$program" "$title"
-        stop_program "$pid"
-        times[$subject]+=" $startup_ms"
+        ((turn < warm_up_turns)) || times[$subject]+=" $startup_ms"
     done
 done
 for ((turn = 0; turn < runs; turn++)); do
